@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace tarvelon {
+
+/// A loaded sound. Its memory is given back when the last holder, a source included, lets go of it.
+class IAudioClip {
+public:
+    virtual ~IAudioClip() = default;
+
+    /// In seconds.
+    virtual float Length() const = 0;
+};
+
+/// One voice of the mixer: it plays one clip at a time and falls silent when it is destroyed.
+/// Volume and mute take effect at once and are kept from one play to the next.
+class IAudioSource {
+public:
+    virtual ~IAudioSource() = default;
+
+    /// Starts `clip` from its beginning, in place of whatever was playing.
+    virtual void Play(std::shared_ptr<const IAudioClip> clip, bool looped) = 0;
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+
+    /// From 0 to 1; 1 at first.
+    virtual void SetVolume(float volume) = 0;
+    /// A muted source plays on, silently.
+    virtual void SetMute(bool muted) = 0;
+};
+
+/// The device's sound output. It outlives every clip and source that it hands out.
+class IMixer {
+public:
+    virtual ~IMixer() = default;
+
+    /// The sound of that id, or null when there is none or it cannot be decoded. Quick: music is streamed.
+    virtual std::shared_ptr<const IAudioClip> Load(std::string_view soundId) = 0;
+    virtual std::unique_ptr<IAudioSource> CreateSource() = 0;
+};
+
+}  // namespace tarvelon
