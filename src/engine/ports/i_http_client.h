@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/interface.h"
+#include "engine/task.h"
+
+namespace tarvelon {
+
+struct HttpRequest {
+    std::string url;
+    std::string method = "GET";
+    std::string body;
+    std::string contentType;
+    double timeoutSeconds = 10;
+};
+
+struct HttpResponse {
+    /// Empty on success. A failed connection, a time-out, an oversized reply and an error status all set it.
+    std::string error;
+    int status = 0;
+    std::string body;
+
+    bool Succeeded() const { return error.empty(); }
+};
+
+class IHttpClient : public Interface {
+public:
+    /// Never throws. Cancelling the task aborts the request.
+    virtual Task<HttpResponse> Send(HttpRequest request) = 0;
+};
+
+}  // namespace tarvelon

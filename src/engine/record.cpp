@@ -1,0 +1,14 @@
+#include "engine/record.h"
+
+#include "engine/text.h"
+
+namespace tarvelon::detail {
+
+std::string_view TakeName(std::string_view& names) {
+    const auto comma = names.find(',');
+    const std::string_view name = Trim(names.substr(0, comma));
+    names.remove_prefix(comma == names.npos ? names.size() : comma + 1);
+    return name.substr(0, name.find('('));
+}
+
+}  // namespace tarvelon::detail

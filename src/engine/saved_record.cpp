@@ -1,0 +1,35 @@
+#include "engine/saved_record.h"
+
+#include "engine/log.h"
+
+namespace tarvelon {
+
+void KeepUnreadable(IPreferences& preferences, std::string_view key) {
+    SaveText(preferences, fmt::format("{}.unreadable", key), preferences.GetString(key));
+}
+
+bool SaveText(IPreferences& preferences, std::string_view key, std::string_view text) {
+    preferences.SetString(key, text);
+    if (!preferences.Save()) {
+        log::Error("Cannot save {}: the store refused the write", key);
+        return false;
+    }
+    return true;
+}
+
+bool ReadSavedText(IPreferences& preferences, std::string_view key, const std::function<void(std::string_view)>& read) {
+    const std::string text = preferences.GetString(key);
+    if (text.empty()) {
+        return false;
+    }
+    try {
+        read(text);
+        return true;
+    } catch (const JsonError& failure) {
+        log::Error("Cannot read {}: {}", key, failure.what());
+        KeepUnreadable(preferences, key);
+        return false;
+    }
+}
+
+}  // namespace tarvelon
