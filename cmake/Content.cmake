@@ -1,7 +1,7 @@
 # Packs content/ for the game to mount: each folder of content/bundles into bundles/NAME.rcc, and everything else,
 # with the rendered sounds and the bundles' catalogue, into content.rcc. All lie beside the program.
 include(GNUInstallDirs)
-include(Sounds OPTIONAL)
+include(Sounds)
 
 set(content_folder "${PROJECT_SOURCE_DIR}/content")
 set(packing_folder "${PROJECT_BINARY_DIR}/packing")
