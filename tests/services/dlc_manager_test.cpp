@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ports/i_bundles.h"
 #include "support/test_engine.h"
 
 namespace tarvelon {
