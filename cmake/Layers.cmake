@@ -9,9 +9,10 @@ function(tarvelon_sources out folder)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# Declares src/<name> as the library tarvelon_<name>. QUICK marks a layer that may use Qt.
+# Declares src/<name> as the library tarvelon_<name>. QUICK marks a layer that may use Qt, and MODULE
+# names the QML module that it provides.
 function(tarvelon_layer name)
-    cmake_parse_arguments(LAYER "QUICK" "" "USES;PRIVATE" ${ARGN})
+    cmake_parse_arguments(LAYER "QUICK" "MODULE" "USES;PRIVATE" ${ARGN})
     set(target tarvelon_${name})
     tarvelon_sources(sources "${PROJECT_SOURCE_DIR}/src/${name}")
     add_library(${target} STATIC ${sources} "${PROJECT_SOURCE_DIR}/src/engine/empty.cpp")
@@ -23,5 +24,8 @@ function(tarvelon_layer name)
         target_link_libraries(${target} PUBLIC Qt6::Quick)
         target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
         target_precompile_headers(${target} PRIVATE ${TARVELON_QUICK_HEADERS})
+    endif()
+    if(LAYER_MODULE)
+        tarvelon_qml_module(${name} ${LAYER_MODULE})
     endif()
 endfunction()

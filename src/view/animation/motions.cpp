@@ -1,0 +1,80 @@
+#include "view/animation/motions.h"
+
+#include <QMatrix4x4>
+#include <numbers>
+
+namespace tarvelon {
+namespace {
+
+constexpr qreal TravelFadeShare = 0.15;
+
+/// From 0 to 1 and back, gently at both ends.
+qreal Swell(qreal round) {
+    return (1 - std::cos(2 * std::numbers::pi * round)) / 2;
+}
+
+}  // namespace
+
+class Motion::Transform final : public QQuickTransform {
+public:
+    using QQuickTransform::QQuickTransform;
+
+    void Set(const Pose& pose, QPointF pivot) {
+        _matrix.setToIdentity();
+        _matrix.translate(QVector3D(pivot + pose.shift));
+        _matrix.rotate(static_cast<float>(pose.angle), 0, 0, 1);
+        _matrix.scale(static_cast<float>(pose.scale), static_cast<float>(pose.scale));
+        _matrix.translate(QVector3D(-pivot));
+        update();
+    }
+
+    void applyTo(QMatrix4x4* matrix) const override { *matrix *= _matrix; }
+
+private:
+    QMatrix4x4 _matrix;
+};
+
+Motion::Motion(QQuickItem* parent) : Behaviour(parent), _transform(new Transform(this)) {
+    _transform->appendToItem(this);
+}
+
+void Motion::Awake() {
+    _restingOpacity = opacity();
+}
+
+void Motion::Update() {
+    const qreal rounds = (_period == 0 ? 0 : engine::Time() / _period) + _phase;
+    const Pose pose = PoseAt(rounds - std::floor(rounds));
+    _transform->Set(pose, boundingRect().center());
+    if (pose.opacity) {
+        setOpacity(_restingOpacity * std::min(*pose.opacity, 1.0));
+    }
+}
+
+Motion::Pose Drift::PoseAt(qreal round) const {
+    return {.shift = QPointF(_dx, _dy) * Swell(round)};
+}
+
+Motion::Pose Travel::PoseAt(qreal round) const {
+    return {.shift = QPointF(_dx, _dy) * round, .opacity = std::min(round, 1 - round) / TravelFadeShare};
+}
+
+Motion::Pose Sway::PoseAt(qreal round) const {
+    return {.angle = _angle * std::sin(2 * std::numbers::pi * round)};
+}
+
+Motion::Pose Spin::PoseAt(qreal round) const {
+    return {.angle = 360 * round};
+}
+
+Motion::Pose Pulse::PoseAt(qreal round) const {
+    Pose pose{.scale = 1 + _amount * Swell(round)};
+    if (_fade != 0) {
+        pose.opacity = 1 - _fade * (1 - Swell(round));
+    }
+    return pose;
+}
+
+}  // namespace tarvelon
+
+#include "moc_motions.cpp"

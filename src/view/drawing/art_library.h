@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QSvgRenderer>
+#include <memory>
+
+#include "view/i_asset_locator.h"
+
+namespace tarvelon {
+
+/// How a drawing's colours are changed on the way to the screen.
+struct Finish {
+    QColor tint = Qt::white;
+    bool grey = false;
+    bool mirrored = false;
+};
+
+/// The game's SVG drawings. Each is parsed once and rasterised once for each size and finish in which it is shown;
+/// what has not been used for a while is dropped.
+class ArtLibrary {
+public:
+    explicit ArtLibrary(const IAssetLocator& assets);
+
+    /// The path of `source`, looked for beside the QML file that declares `user`, then among the assets.
+    /// Empty for an empty source, and for a missing one, which is logged.
+    QString Resolve(const QObject& user, std::string_view source);
+
+    /// The drawing's extent in design units.
+    QRectF ViewBox(const QString& path);
+    QImage Render(const QString& path, QSize pixels, const Finish& finish = {});
+    void ForgetPaths() { _paths.clear(); }
+
+private:
+    QSvgRenderer& Drawing(const QString& path);
+
+    const IAssetLocator& _assets;
+    QHash<QString, QString> _paths;
+    QCache<QString, QSvgRenderer> _drawings;
+    QCache<QString, QImage> _images;
+};
+
+/// The shape of `image` filled with one colour.
+QImage Silhouette(const QImage& image, QColor color);
+
+/// A transparent image in the format that both renderers draw fastest.
+QImage BlankImage(QSize pixels);
+
+}  // namespace tarvelon

@@ -1,0 +1,24 @@
+#include "view/drawing/svg_picture.h"
+
+#include "view/drawing/art_library.h"
+#include "view/stage.h"
+
+namespace tarvelon {
+
+QRectF SvgPicture::ViewBox() const {
+    return Stage::Current().Drawings().ViewBox(_path);
+}
+
+QImage SvgPicture::Render(QSize pixels) const {
+    return Stage::Current().Drawings().Render(_path, pixels, {_tint, _grey, _mirrored});
+}
+
+void SvgPicture::Load() {
+    _path = Stage::Current().Drawings().Resolve(*this, _source);
+    OnSourceChanged();
+    Redraw();
+}
+
+}  // namespace tarvelon
+
+#include "moc_svg_picture.cpp"
