@@ -18,7 +18,7 @@ public:
 
     void Apply(const QString& tag, bool opens, const QString& value) {
         if (tag == u"sprite") {
-            Append(QChar::Nbsp, value);
+            Append(QChar(QChar::Nbsp), value);
         } else if (tag == u"link") {
             _link = value;
         } else if (tag == u"u") {

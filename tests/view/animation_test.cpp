@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "support/stage_fixture.h"
+#include "view/animation/animator.h"
+#include "view/animation/curve.h"
+#include "view/animation/particles.h"
+#include "view/animation/tween.h"
+
+namespace tarvelon {
+namespace {
+
+struct Animation : StageFixture {
+    QQuickItem* root = Show(R"(Item {
+        id: root
+        Animator {
+            id: moves
+            Clip { name: "idle"; when: "!Busy"; loop: true; NumberAnimation { target: root; property: "y"; from: 0; to: 100; duration: 1000 } }
+            Clip { name: "out"; next: "away"
+                SequentialAnimation {
+                    PauseAnimation { duration: 500 }
+                    ScriptAction { script: moves.Raise("half") }
+                    NumberAnimation { target: root; property: "x"; to: 100; duration: 500 }
+                }
+            }
+            Clip { name: "away" }
+            Clip { name: "back"; trigger: "Return"; from: ["away"] }
+            Clip { name: "busy"; when: "Busy" }
+        }
+    })");
+    Animator* moves = ById<Animator>(root, "moves");
+};
+
+TEST_F(Animation, ClipsFollowScaledTimeAndRestWhileHidden) {
+    RunFor(1.5);
+    EXPECT_NEAR(root->y(), 50, 3);
+    EXPECT_NEAR(moves->NormalizedTime(), 1.5, 0.03);
+
+    const qreal before = root->y();
+    engine::Loop().SetTimeScale(0);
+    RunFor(0.3);
+    engine::Loop().SetTimeScale(1);
+    root->setVisible(false);
+    RunFor(0.3);
+    EXPECT_EQ(root->y(), before);
+}
+
+TEST_F(Animation, ATriggerWaitsForTheStateThatItLeaves) {
+    std::vector<QString> events;
+    QObject::connect(moves, &Animator::raised, [&](const QString& name) { events.push_back(name); });
+    moves->Play("out");
+    moves->SetTrigger("Return");
+    RunFor(0.9);
+    EXPECT_EQ(moves->CurrentState(), "out");
+    RunFor(0.2);
+    EXPECT_EQ(moves->CurrentState(), "back");
+    EXPECT_EQ(root->x(), 100);
+    EXPECT_THAT(events, testing::ElementsAre("half"));
+}
+
+TEST_F(Animation, WhatIsAskedWhileHiddenHoldsWhenShown) {
+    root->setVisible(false);
+    moves->Play("away");
+    root->setVisible(true);
+    EXPECT_EQ(moves->CurrentState(), "away");
+
+    root->setVisible(false);
+    moves->SetBool("Busy", true);
+    root->setVisible(true);
+    EXPECT_EQ(moves->CurrentState(), "busy");
+    moves->SetBool("Busy", false);
+    EXPECT_EQ(moves->CurrentState(), "idle");
+}
+
+TEST_F(Animation, ATweenReplacesTheOneBeforeIt) {
+    float progress = 0;
+    tween::Run(root, 1, [&](float value) { progress = value; });
+    tween::To(root, "x", 1000, 5);
+    RunFor(0.5);
+    tween::To(root, "x", -10, 1);
+    RunFor(2);
+    EXPECT_EQ(root->x(), -10);
+    EXPECT_EQ(progress, 1);
+}
+
+TEST_F(Animation, ACurveIsLevelBeyondItsKeys) {
+    const QQuickItem* holder = Show("Item { Curve { id: curve; keys: [Qt.point(1, 10), Qt.point(3, 20), Qt.point(4, 0)] } }");
+    for (const auto& [x, y] : {std::pair{0.f, 10.f}, {2.f, 15.f}, {3.5f, 10.f}, {9.f, 0.f}}) {
+        EXPECT_EQ(ById<Curve>(holder, "curve")->Evaluate(x), y);
+    }
+}
+
+TEST_F(Animation, StoppedParticlesLiveOutTheirLives) {
+    auto* outer = Show<Particles>("Particles { Particles { id: inner; rate: 10; burst: 5; variation: 0 } }");
+    const auto* inner = ById<Particles>(outer, "inner");
+    RunFor(0.57);
+    outer->Stop();
+    RunFor(0.3);
+    EXPECT_EQ(inner->Count(), 11u);
+    RunFor(1);
+    EXPECT_EQ(inner->Count(), 0u);
+}
+
+}  // namespace
+}  // namespace tarvelon

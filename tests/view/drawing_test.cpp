@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <QTemporaryFile>
+
+#include "support/stage_fixture.h"
+#include "view/drawing/label.h"
+
+namespace tarvelon {
+namespace {
+
+using Drawing = StageFixture;
+
+TEST_F(Drawing, ASpriteShowsItsDrawingAsItIsSetUp) {
+    QTemporaryFile flag;
+    ASSERT_TRUE(flag.open());
+    flag.write(R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#fff"/>
+                  <rect width="20" height="100" fill="#f00"/></svg>)");
+    flag.close();
+
+    const QRgb nothing = host.Window().color().rgb();
+    const QRgb red = 0xFFFF0000;
+    const QRgb white = 0xFFFFFFFF;
+    const struct {
+        const char* setUp;
+        QPoint at;
+        QRgb seen;
+    } cases[] = {
+        {"", {10, 100}, nothing},
+        {"", {110, 100}, red},
+        {"fit: Sprite.Stretch", {60, 100}, red},
+        {"border: 30", {60, 100}, white},
+        {"border: 30", {10, 100}, red},
+        {"border: 30; mirrored: true", {390, 100}, red},
+        {"tint: '#00f'", {200, 100}, 0xFF0000FF},
+        {"grey: true", {110, 100}, 0xFF575757},
+        {"glow: 1", {110, 100}, 0xFFFFF3B8},
+        {"fillAmount: 0.5", {190, 100}, white},
+        {"fillAmount: 0.5", {210, 100}, nothing},
+        {"fillAmount: 0.3; fillMode: Sprite.Vertical", {200, 190}, white},
+        {"fillAmount: 0.3; fillMode: Sprite.Radial", {250, 50}, white},
+        {"fillAmount: 0.3; fillMode: Sprite.Radial", {180, 50}, nothing},
+    };
+    for (const auto& [setUp, at, seen] : cases) {
+        QQuickItem* sprite = Show(
+            fmt::format("Sprite {{ width: 400; height: 200; source: '{}'; {} }}", flag.fileName().toStdString(), setUp));
+        EXPECT_EQ(host.Screenshot().pixel(at / 2), seen) << setUp;
+        Destroy(sprite);
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(Drawing, ALabelShrinksOrWrapsToFit) {
+    const struct {
+        const char* box;
+        bool overflows;
+        int lines;
+    } cases[] = {{"", false, 1},
+                 {"width: 300", false, 1},
+                 {"width: 100", true, 1},
+                 {"width: 300; wrap: true", false, 2},
+                 {"width: 300; height: 50; wrap: true", false, 2}};
+    for (const auto& [box, overflows, lines] : cases) {
+        const auto* label = Show<Label>(fmt::format("Label {{ size: 40; text: 'A lantern on the road'; {} }}", box));
+        EXPECT_EQ(label->Overflows(), overflows) << box;
+        EXPECT_EQ(label->implicitHeight(), 50 * lines) << box;
+    }
+}
+
+TEST_F(Drawing, ALabelFollowsTheLanguageUntilItIsGivenAText) {
+    auto* label = Show<Label>("Label {}");
+    label->SetKey("level", {"7"});
+    strings.texts["level"] = "Stufe {0}";
+    strings.SetSelectedLocale("de");
+    EXPECT_EQ(label->Text(), "Stufe 7");
+
+    label->SetText("plain");
+    strings.SetSelectedLocale("en");
+    EXPECT_EQ(label->Text(), "plain");
+}
+
+TEST_F(Drawing, OnlyALinkOfALabelTakesATap) {
+    auto* label = Show<Label>(R"(Label { text: 'Read our <link="terms"><color=#00f><u>terms of use</u></color></link>' })");
+    std::vector<QString> opened;
+    QObject::connect(label, &Label::linkActivated, [&](const QString& id) { opened.push_back(id); });
+    Tap(label->mapToScene({20, 15}));
+    Tap(label->mapToScene({label->width() - 20, 15}));
+    EXPECT_THAT(opened, testing::ElementsAre("terms"));
+}
+
+}  // namespace
+}  // namespace tarvelon
