@@ -23,7 +23,8 @@ std::string FileOf(const QObject& instance) {
 
 std::unique_ptr<QQmlComponent> Load(const std::string& reference) {
     Stage& stage = Stage::Current();
-    const QUrl url = reference.starts_with(":/") ? QUrl(ToQString("qrc" + reference)) : stage.Assets().Locate(reference);
+    const QUrl url =
+        reference.starts_with(":/") ? QUrl(ToQString("qrc" + reference)) : stage.Assets().Locate(reference);
     // Qt would remember the failure, and go on failing after the bundle has been downloaded.
     if (!QFile::exists(QQmlFile::urlToLocalFileOrQrc(url))) {
         throw TemplateError(fmt::format("There is no template {}", reference));

@@ -83,7 +83,8 @@ TEST_F(Animation, ATweenReplacesTheOneBeforeIt) {
 }
 
 TEST_F(Animation, ACurveIsLevelBeyondItsKeys) {
-    const QQuickItem* holder = Show("Item { Curve { id: curve; keys: [Qt.point(1, 10), Qt.point(3, 20), Qt.point(4, 0)] } }");
+    const QQuickItem* holder =
+        Show("Item { Curve { id: curve; keys: [Qt.point(1, 10), Qt.point(3, 20), Qt.point(4, 0)] } }");
     for (const auto& [x, y] : {std::pair{0.f, 10.f}, {2.f, 15.f}, {3.5f, 10.f}, {9.f, 0.f}}) {
         EXPECT_EQ(ById<Curve>(holder, "curve")->Evaluate(x), y);
     }

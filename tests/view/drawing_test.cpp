@@ -41,8 +41,8 @@ TEST_F(Drawing, ASpriteShowsItsDrawingAsItIsSetUp) {
         {"fillAmount: 0.3; fillMode: Sprite.Radial", {180, 50}, nothing},
     };
     for (const auto& [setUp, at, seen] : cases) {
-        QQuickItem* sprite = Show(
-            fmt::format("Sprite {{ width: 400; height: 200; source: '{}'; {} }}", flag.fileName().toStdString(), setUp));
+        QQuickItem* sprite = Show(fmt::format("Sprite {{ width: 400; height: 200; source: '{}'; {} }}",
+                                              flag.fileName().toStdString(), setUp));
         EXPECT_EQ(host.Screenshot().pixel(at / 2), seen) << setUp;
         Destroy(sprite);
     }
@@ -79,7 +79,8 @@ TEST_F(Drawing, ALabelFollowsTheLanguageUntilItIsGivenAText) {
 }
 
 TEST_F(Drawing, OnlyALinkOfALabelTakesATap) {
-    auto* label = Show<Label>(R"(Label { text: 'Read our <link="terms"><color=#00f><u>terms of use</u></color></link>' })");
+    auto* label =
+        Show<Label>(R"(Label { text: 'Read our <link="terms"><color=#00f><u>terms of use</u></color></link>' })");
     std::vector<QString> opened;
     QObject::connect(label, &Label::linkActivated, [&](const QString& id) { opened.push_back(id); });
     Tap(label->mapToScene({20, 15}));

@@ -68,9 +68,7 @@ TEST_F(Widgets, ACarouselSnapsToAPage) {
         Button { id: first } Item { visible: false } Repeater { model: 2; Item {} }
     })");
     CountClicks(ById<Button>(carousel, "first"));
-    const struct {
-        int pixels, page;
-    } swipes[] = {{-40, 0}, {-120, 1}, {-350, 2}, {-350, 2}, {120, 1}};
+    const struct { int pixels, page; } swipes[] = {{-40, 0}, {-120, 1}, {-350, 2}, {-350, 2}, {120, 1}};
     for (const auto& [pixels, page] : swipes) {
         Drag({400, 100}, QPointF(400 + pixels, 100));
         EXPECT_TRUE(RunUntil([&] { return !carousel->IsMoving(); }));

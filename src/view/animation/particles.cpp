@@ -52,7 +52,8 @@ private:
     };
 
     void AddSlot() {
-        const Slot& slot = _slots.emplace_back(Slot{new QSGOpacityNode, new QSGTransformNode, _window.createImageNode()});
+        const Slot& slot =
+            _slots.emplace_back(Slot{new QSGOpacityNode, new QSGTransformNode, _window.createImageNode()});
         const QSizeF pixels = _textures.front()->textureSize();
         const qreal height = _width * pixels.height() / pixels.width();
         slot.image->setTexture(_textures.front().get());

@@ -149,7 +149,8 @@ void Label::Paint(QPainter& painter, qreal pixelsPerUnit) const {
     for (const RichText::Span& span : _block->Spans()) {
         shapes.push_back(_block->Shape(span));
         if (_outline > 0) {
-            painter.strokePath(shapes.back(), QPen(_outlineColor, _outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(shapes.back(),
+                               QPen(_outlineColor, _outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
     }
     ArtLibrary& drawings = Stage::Current().Drawings();

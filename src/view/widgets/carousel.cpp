@@ -65,7 +65,7 @@ void Carousel::OnEndDrag(QPointF) {
 
 void Carousel::updatePolish() {
     const qreal pitch = Pitch();
-    for (int index = 0; QQuickItem* page : Pages()) {
+    for (int index = 0; QQuickItem * page : Pages()) {
         if (page->implicitWidth() == 0 && page->size().isNull()) {
             page->setSize(size());
         }
