@@ -20,6 +20,9 @@ public:
     bool IsPressed() const { return _held && _inside; }
     bool IsDragging() const { return _dragging; }
 
+    /// Acts as if it had been clicked, for an area in front that passes a click on.
+    void ForwardClick(QPointF point) { OnPointerClick(point); }
+
 Q_SIGNALS:
     void pressedChanged();
     void pointerDown(QPointF point);

@@ -1,0 +1,176 @@
+#include "platform/audio/sdl_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/log.h"
+#include "platform/audio/sound_file.h"
+
+namespace tarvelon {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Speakers = 2;
+constexpr int BufferFrames = 1024;
+constexpr int ChannelCount = 32;
+constexpr float LongestDecodedSeconds = 30;
+constexpr int AnyChannel = -1;
+
+}  // namespace
+
+class SdlMixer::Clip final : public IAudioClip {
+public:
+    explicit Clip(SoundFile file) : _file(std::move(file)) {}
+
+    float Length() const override { return _file.Seconds; }
+    bool IsLong() const { return Length() > LongestDecodedSeconds; }
+
+    Mix_Chunk* Samples() const {
+        if (!_samples) {
+            _samples.reset(Mix_LoadWAV_RW(Reader(), SDL_TRUE));
+        }
+        return _samples.get();
+    }
+
+    Mix_Music* Stream() const {
+        if (!_stream) {
+            _stream.reset(Mix_LoadMUS_RW(Reader(), SDL_TRUE));
+        }
+        return _stream.get();
+    }
+
+private:
+    SDL_RWops* Reader() const {
+        return SDL_RWFromConstMem(_file.Bytes.constData(), static_cast<int>(_file.Bytes.size()));
+    }
+
+    SoundFile _file;
+    mutable std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _samples{nullptr, Mix_FreeChunk};
+    mutable std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _stream{nullptr, Mix_FreeMusic};
+};
+
+class SdlMixer::Source final : public IAudioSource {
+public:
+    explicit Source(SdlMixer& mixer) : _mixer(mixer) {}
+    ~Source() override { Stop(); }
+
+    void Play(std::shared_ptr<const IAudioClip> clip, bool looped) override {
+        Stop();
+        _clip = std::static_pointer_cast<const Clip>(std::move(clip));
+        if (!_clip) {
+            return;
+        }
+        const int loops = looped ? -1 : 0;
+        if (_clip->IsLong() && Mix_PlayingMusic() == 0) {
+            PlayStreamed(loops);
+        } else {
+            PlayOnChannel(loops);
+        }
+    }
+
+    void Stop() override {
+        if (OwnsStream()) {
+            Mix_HaltMusic();
+            _mixer._streamOwner = nullptr;
+        }
+        if (const auto channel = Channel()) {
+            Mix_HaltChannel(*channel);
+            _mixer._channelOwners[*channel] = nullptr;
+        }
+        _clip.reset();
+    }
+
+    bool IsPlaying() const override {
+        const auto channel = Channel();
+        return (OwnsStream() && Mix_PlayingMusic() != 0) || (channel && Mix_Playing(*channel) != 0);
+    }
+
+    void SetVolume(float volume) override {
+        _volume = std::clamp(volume, 0.0F, 1.0F);
+        ApplyVolume();
+    }
+
+    void SetMute(bool muted) override {
+        _muted = muted;
+        ApplyVolume();
+    }
+
+private:
+    void PlayStreamed(int loops) {
+        _mixer._streamOwner = this;
+        ApplyVolume();
+        Mix_PlayMusic(_clip->Stream(), loops);
+    }
+
+    // The channel is claimed and its volume set first, so that a muted sound never lets a sample out.
+    void PlayOnChannel(int loops) {
+        const int channel = Mix_GroupAvailable(AnyChannel);
+        if (channel != AnyChannel) {
+            _mixer._channelOwners[channel] = this;
+            ApplyVolume();
+            Mix_PlayChannel(channel, _clip->Samples(), loops);
+        }
+    }
+
+    void ApplyVolume() const {
+        const int level = _muted ? 0 : static_cast<int>(_volume * MIX_MAX_VOLUME);
+        if (OwnsStream()) {
+            Mix_VolumeMusic(level);
+        }
+        if (const auto channel = Channel()) {
+            Mix_Volume(*channel, level);
+        }
+    }
+
+    bool OwnsStream() const { return _mixer._streamOwner == this; }
+
+    std::optional<int> Channel() const {
+        const auto& owners = _mixer._channelOwners;
+        const auto own = std::ranges::find(owners, this);
+        return own == owners.end() ? std::nullopt : std::optional(static_cast<int>(own - owners.begin()));
+    }
+
+    SdlMixer& _mixer;
+    std::shared_ptr<const Clip> _clip;
+    float _volume = 1;
+    bool _muted = false;
+};
+
+std::unique_ptr<SdlMixer> SdlMixer::Open() {
+    // SIGTERM and SIGINT are the game's to answer, with a save.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tarvelon");
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferFrames) != 0) {
+        log::Info("No sound output, so the game stays silent: {}", Mix_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixer> mixer(new SdlMixer);
+    mixer->_channelOwners.resize(Mix_AllocateChannels(ChannelCount));
+    return mixer;
+}
+
+SdlMixer::~SdlMixer() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
+}
+
+std::shared_ptr<const IAudioClip> SdlMixer::Load(std::string_view soundId) {
+    auto file = SoundFile::Find(soundId);
+    if (!file) {
+        return nullptr;
+    }
+    auto clip = std::make_shared<const Clip>(std::move(*file));
+    const bool decodes = clip->IsLong() ? clip->Stream() != nullptr : clip->Samples() != nullptr;
+    return decodes ? clip : nullptr;
+}
+
+std::unique_ptr<IAudioSource> SdlMixer::CreateSource() {
+    return std::make_unique<Source>(*this);
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,122 @@
+#include "platform/content/bundle_store.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+
+#include "engine/json.h"
+#include "engine/log.h"
+#include "view/qt_text.h"
+
+namespace tarvelon {
+namespace {
+
+using Outcome = DownloadOperation::Outcome;
+
+constexpr std::string_view CataloguePath = "bundle_catalogue.json";
+
+/// Nothing for an asset that ships with the game.
+std::optional<std::string_view> BundleNameOf(std::string_view reference) {
+    constexpr std::string_view Folder = "bundles/";
+    if (!reference.starts_with(Folder)) {
+        return std::nullopt;
+    }
+    reference.remove_prefix(Folder.size());
+    return reference.substr(0, reference.find('/'));
+}
+
+bool Matches(const QCryptographicHash& sum, const std::string& sha256) {
+    return sum.result().toHex().toStdString() == sha256;
+}
+
+bool FileMatches(const std::filesystem::path& path, const std::string& sha256) {
+    QFile file(path);
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && sum.addData(&file) && Matches(sum, sha256);
+}
+
+DownloadHandle Ended(Outcome outcome) {
+    return std::make_shared<DownloadOperation>(outcome, outcome == Outcome::Succeeded ? 1.0F : 0.0F);
+}
+
+}  // namespace
+
+BundleStore::BundleStore(const IContent& content, std::unique_ptr<IBundleSource> source,
+                         std::filesystem::path cacheFolder)
+    : _source(std::move(source)), _cacheFolder(std::move(cacheFolder)) {
+    for (const auto& [name, listing] : FromJson<std::map<std::string, Listing>>(content.Read(CataloguePath).value())) {
+        Bundle& bundle = _bundles[name];
+        bundle.fileName = name + ".rcc";
+        bundle.listing = listing;
+        if (FileMatches(_cacheFolder / bundle.fileName, listing.sha256)) {
+            bundle.pack.emplace(_cacheFolder / bundle.fileName);
+        }
+    }
+}
+
+std::optional<std::int64_t> BundleStore::DownloadSize(std::string_view reference) {
+    const auto name = BundleNameOf(reference);
+    if (!name) {
+        return 0;
+    }
+    const auto entry = _bundles.find(*name);
+    if (entry == _bundles.end()) {
+        return std::nullopt;
+    }
+    return entry->second.pack ? 0 : entry->second.listing.size;
+}
+
+DownloadHandle BundleStore::Download(std::string_view reference) {
+    if (const auto size = DownloadSize(reference); size.value_or(0) == 0) {
+        return Ended(size ? Outcome::Succeeded : Outcome::Failed);
+    }
+    Bundle& bundle = _bundles.find(*BundleNameOf(reference))->second;
+    if (!bundle.latestDownload || bundle.latestDownload->IsDone()) {
+        bundle.latestDownload = std::make_shared<DownloadOperation>();
+        _downloads.Start(RunDownload(bundle));
+    }
+    return bundle.latestDownload;
+}
+
+Task<> BundleStore::RunDownload(Bundle& bundle) {
+    try {
+        co_await Install(bundle);
+        bundle.latestDownload->Status = Outcome::Succeeded;
+        Mounted.Raise();
+    } catch (const std::runtime_error& failure) {
+        log::Warning("Cannot download {}: {}", bundle.fileName, failure.what());
+        bundle.latestDownload->Status = Outcome::Failed;
+    }
+}
+
+Task<> BundleStore::Install(Bundle& bundle) {
+    const auto path = _cacheFolder / bundle.fileName;
+    create_directories(_cacheFolder);
+    // It takes its name only at the commit; until then an interruption leaves nothing behind.
+    QSaveFile file(ToQString(path.string()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error(file.errorString().toStdString());
+    }
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    const ByteSink store = [&](std::string_view bytes) {
+        const auto count = std::ssize(bytes);
+        if (file.pos() + count > bundle.listing.size || file.write(bytes.data(), count) != count) {
+            return false;
+        }
+        sum.addData(QByteArrayView(bytes.data(), count));
+        bundle.latestDownload->PercentComplete =
+            static_cast<float>(file.pos()) / static_cast<float>(bundle.listing.size);
+        return true;
+    };
+    auto fetch = _source->Fetch(bundle.fileName, store);
+    const std::string error = co_await fetch;
+    if (!error.empty() || !Matches(sum, bundle.listing.sha256)) {
+        throw std::runtime_error(error.empty() ? "it is not the file that the catalogue lists" : error);
+    }
+    if (!file.commit()) {
+        throw std::runtime_error(file.errorString().toStdString());
+    }
+    bundle.pack.emplace(path);
+}
+
+}  // namespace tarvelon
