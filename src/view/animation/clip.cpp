@@ -44,6 +44,8 @@ void Clip::Run() {
 }
 
 void Clip::Halt() {
+    // Qt reports a stopped loop as finished.
+    const QSignalBlocker silence(this);
     if (_animation) {
         QMetaObject::invokeMethod(_animation, "stop");
     }

@@ -1,19 +1,15 @@
 #include "view/animation/curve.h"
 
+#include "toolkit/animation_curve.h"
+
 namespace tarvelon {
 
 float Curve::Evaluate(float x) const {
-    QPointF before = _keys.value(0).toPointF();
+    AnimationCurve curve;
     for (const QVariant& key : _keys) {
-        const QPointF after = key.toPointF();
-        if (x >= before.x() && x < after.x()) {
-            return static_cast<float>(std::lerp(before.y(), after.y(), (x - before.x()) / (after.x() - before.x())));
-        }
-        if (x >= after.x()) {
-            before = after;
-        }
+        curve.Keys.push_back({static_cast<float>(key.toPointF().x()), static_cast<float>(key.toPointF().y())});
     }
-    return static_cast<float>(before.y());
+    return curve.Evaluate(x);
 }
 
 }  // namespace tarvelon
