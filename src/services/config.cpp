@@ -1,0 +1,32 @@
+#include "services/config.h"
+
+#include <fmt/format.h>
+
+#include "services/remote_config.h"
+
+namespace tarvelon {
+namespace {
+
+void ReadRemote(const std::string& key, bool& value) { value = remote_config::get_bool_value(key, value); }
+void ReadRemote(const std::string& key, std::int64_t& value) { value = remote_config::get_long_value(key, value); }
+
+}  // namespace
+
+void config::add_defaults(RemoteValues& defaults) const {
+    ForEachWrittenMember(*this, [&](std::string_view key, auto value) { defaults.emplace(key, fmt::to_string(value)); });
+}
+
+void config::initialize() {
+    ForEachReadMember(*this, [](std::string_view key, auto& value) { ReadRemote(std::string(key), value); });
+    m_initialized = true;
+    on_initialized.send();
+}
+
+void config::call_when_initialized(subscriptions& owner, std::function<void()> action) const {
+    if (!action) {
+        return;
+    }
+    m_initialized ? action() : on_initialized.subscribe(owner, action);
+}
+
+}  // namespace tarvelon

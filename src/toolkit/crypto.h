@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// The few primitives that the game takes from OpenSSL. Bytes travel in `std::string`; a failure throws
+/// `std::runtime_error`.
+namespace tarvelon::crypto {
+
+enum class Digest { Sha1, Sha256 };
+
+inline constexpr std::size_t kAesKeySize = 32;
+inline constexpr std::size_t kAesBlockSize = 16;
+
+std::string ToBase64(std::string_view bytes);
+std::string FromBase64(std::string_view text);
+
+/// PBKDF2 with an HMAC over `digest`.
+std::string DeriveKey(std::string_view password, std::string_view salt, Digest digest, int iterations,
+                      std::size_t size);
+
+/// AES-256 in CBC mode with PKCS #7 padding. `keyAndVector` is the key followed by the initialisation vector.
+std::string Encrypt(std::string_view bytes, std::string_view keyAndVector);
+std::string Decrypt(std::string_view bytes, std::string_view keyAndVector);
+
+/// Bytes from the system's generator, for secrets. The game's own chance comes from the engine instead.
+std::string SecretBytes(std::size_t size);
+
+/// Compares in a time that does not tell where two secrets differ.
+bool SameSecret(std::string_view a, std::string_view b);
+
+}  // namespace tarvelon::crypto

@@ -1,0 +1,34 @@
+#include "toolkit/utf16.h"
+
+#include <iconv.h>
+
+#include <stdexcept>
+
+namespace tarvelon::utf16 {
+namespace {
+
+std::string Convert(std::string input, const char* from, const char* to) {
+    std::string output(input.size() * 2, '\0');
+    char* read = input.data();
+    char* write = output.data();
+    std::size_t unread = input.size();
+    std::size_t room = output.size();
+    iconv_t converter = iconv_open(to, from);
+    iconv(converter, &read, &unread, &write, &room);
+    iconv_close(converter);
+    if (unread > 0) {
+        throw std::range_error(std::string("The text is not ") + from);
+    }
+    output.resize(output.size() - room);
+    return output;
+}
+
+}  // namespace
+
+std::string Encode(std::string_view utf8) { return Convert(std::string(utf8), "UTF-8", "UTF-16LE"); }
+
+std::string Decode(std::string_view bytes, ByteOrder order) {
+    return Convert(std::string(bytes), order == ByteOrder::Little ? "UTF-16LE" : "UTF-16BE", "UTF-8");
+}
+
+}  // namespace tarvelon::utf16
