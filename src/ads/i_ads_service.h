@@ -8,7 +8,7 @@
 namespace tarvelon {
 
 /// The placement of an interstitial before a change of world or chapter.
-inline const std::string kLocationChangePlacement = "location-change";
+inline const std::string LocationChangePlacement = "location-change";
 
 /// Decides whether an interstitial advertisement may interrupt the game.
 class IAdsService : public Interface {

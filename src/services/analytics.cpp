@@ -16,13 +16,19 @@ struct Queue {
     std::vector<std::string> names;
 };
 
-void Send(const std::string& name) { engine::Port<IAnalyticsService>().LogEvent(name, {}); }
+void Send(const std::string& name) {
+    engine::Port<IAnalyticsService>().LogEvent(name, {});
+}
 
 }  // namespace
 
-void initialize() { engine::Singleton<Queue>().open = true; }
+void initialize() {
+    engine::Singleton<Queue>().open = true;
+}
 
-void log_event(std::string name) { engine::Singleton<Queue>().names.push_back(std::move(name)); }
+void log_event(std::string name) {
+    engine::Singleton<Queue>().names.push_back(std::move(name));
+}
 
 Task<> events_dispatcher() {
     Queue& queue = engine::Singleton<Queue>();
@@ -34,10 +40,20 @@ Task<> events_dispatcher() {
     }
 }
 
-void on_rewarded_ad_watched() { mmp::on_rewarded_ad_watched(); }
-void on_levels_completed() { log_event("game_finished"); }
-void on_tutorial_start() { log_event("tutorial_begin"); }
-void on_tutorial_step(const std::string& step) { log_event("tutorial_" + step); }
-void on_achievement(const std::string& name) { Send(name); }
+void on_rewarded_ad_watched() {
+    mmp::on_rewarded_ad_watched();
+}
+void on_levels_completed() {
+    log_event("game_finished");
+}
+void on_tutorial_start() {
+    log_event("tutorial_begin");
+}
+void on_tutorial_step(const std::string& step) {
+    log_event("tutorial_" + step);
+}
+void on_achievement(const std::string& name) {
+    Send(name);
+}
 
 }  // namespace tarvelon::analytics

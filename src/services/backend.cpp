@@ -10,7 +10,7 @@
 namespace tarvelon::backend {
 namespace {
 
-constexpr std::chrono::seconds kSessionTimeout = std::chrono::hours(1);
+constexpr std::chrono::seconds SessionTimeout = std::chrono::hours(1);
 
 }  // namespace
 
@@ -25,7 +25,7 @@ Task<> initialize_with_snapshot() {
     config& snapshot = context::current().m_config;
     RemoteValues defaults;
     snapshot.add_defaults(defaults);
-    const Task<> start = initialize(kSessionTimeout, std::move(defaults));
+    const Task<> start = initialize(SessionTimeout, std::move(defaults));
     co_await start;
     snapshot.initialize();
     analytics::initialize();
@@ -33,6 +33,8 @@ Task<> initialize_with_snapshot() {
     debug::yellow_log("ANALYTICS: OK!");
 }
 
-bool is_initialized() { return remote_config::is_ready(); }
+bool is_initialized() {
+    return remote_config::is_ready();
+}
 
 }  // namespace tarvelon::backend

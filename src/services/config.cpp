@@ -7,13 +7,18 @@
 namespace tarvelon {
 namespace {
 
-void ReadRemote(const std::string& key, bool& value) { value = remote_config::get_bool_value(key, value); }
-void ReadRemote(const std::string& key, std::int64_t& value) { value = remote_config::get_long_value(key, value); }
+void ReadRemote(const std::string& key, bool& value) {
+    value = remote_config::get_bool_value(key, value);
+}
+void ReadRemote(const std::string& key, std::int64_t& value) {
+    value = remote_config::get_long_value(key, value);
+}
 
 }  // namespace
 
 void config::add_defaults(RemoteValues& defaults) const {
-    ForEachWrittenMember(*this, [&](std::string_view key, auto value) { defaults.emplace(key, fmt::to_string(value)); });
+    ForEachWrittenMember(*this,
+                         [&](std::string_view key, auto value) { defaults.emplace(key, fmt::to_string(value)); });
 }
 
 void config::initialize() {

@@ -7,8 +7,16 @@ namespace tarvelon {
 enum class WorldType { Campaign, Extra, Event };
 
 enum class Goal {
-    CollectPrayers = 1, ActiveIncomeDuration, TapScreen, DoubleActivePrayers, DoublePassivePrayers,
-    IncreaseActiveIncome, IncreasePassiveIncome, UpgradeItem, ReceiveIncome, SpendIncome
+    CollectPrayers = 1,
+    ActiveIncomeDuration,
+    TapScreen,
+    DoubleActivePrayers,
+    DoublePassivePrayers,
+    IncreaseActiveIncome,
+    IncreasePassiveIncome,
+    UpgradeItem,
+    ReceiveIncome,
+    SpendIncome
 };
 
 enum class CardRarity { Common, Uncommon, Rare, Epic, Legendary };

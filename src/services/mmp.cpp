@@ -41,12 +41,20 @@ struct InstallReferrer {
     TARVELON_RECORD(FbReferrerData)
 };
 
-const std::string kUnknown = "unknown";
+const std::string Unknown = "unknown";
 
-State& Current() { return engine::Singleton<State>(); }
-std::string SentKey(const std::string& token) { return "one_time_event_sent_" + token; }
-std::string OrNone(const std::string& name) { return name.empty() ? "none" : name; }
-auto FindUnsent(Milestone reached) { return std::ranges::find(Current().unsent, reached, &OneTimeEvent::due); }
+State& Current() {
+    return engine::Singleton<State>();
+}
+std::string SentKey(const std::string& token) {
+    return "one_time_event_sent_" + token;
+}
+std::string OrNone(const std::string& name) {
+    return name.empty() ? "none" : name;
+}
+auto FindUnsent(Milestone reached) {
+    return std::ranges::find(Current().unsent, reached, &OneTimeEvent::due);
+}
 
 }  // namespace
 
@@ -65,9 +73,13 @@ void start_initialize() {
     Current().initialized = true;
 }
 
-void finish_initialize() { engine::Port<IAttributionService>().EndFirstSessionDelay(); }
+void finish_initialize() {
+    engine::Port<IAttributionService>().EndFirstSessionDelay();
+}
 
-bool is_initialized() { return Current().initialized; }
+bool is_initialized() {
+    return Current().initialized;
+}
 
 void attribution_changed_callback(const std::optional<Attribution>& attribution_data) {
     Current().attribution = attribution_data;
@@ -75,12 +87,14 @@ void attribution_changed_callback(const std::optional<Attribution>& attribution_
     debug::bright_log("MMP: campaign: " + get_campaign_name());
 }
 
-bool has_attribution() { return Current().attribution.has_value(); }
+bool has_attribution() {
+    return Current().attribution.has_value();
+}
 
 std::string get_network_name() {
     const auto& attribution = Current().attribution;
     if (!attribution) {
-        return kUnknown;
+        return Unknown;
     }
     return attribution->InstallReferrer.empty() ? OrNone(attribution->Network) : "Social";
 }
@@ -88,7 +102,7 @@ std::string get_network_name() {
 std::string get_campaign_name() {
     const auto& attribution = Current().attribution;
     if (!attribution) {
-        return kUnknown;
+        return Unknown;
     }
     const std::string& referrer = attribution->InstallReferrer;
     const std::string referred = referrer.empty() ? "" : get_referrer_campaign_name(referrer);
@@ -98,9 +112,9 @@ std::string get_campaign_name() {
 std::string get_referrer_campaign_name(const std::string& install_referrer) {
     try {
         const auto referrer = FromJson<InstallReferrer>(install_referrer);
-        return referrer.FbReferrerData.fb_install_referrer_campaign_group_name.value_or(kUnknown);
+        return referrer.FbReferrerData.fb_install_referrer_campaign_group_name.value_or(Unknown);
     } catch (const JsonError&) {
-        return kUnknown;
+        return Unknown;
     }
 }
 

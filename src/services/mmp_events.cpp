@@ -14,22 +14,22 @@
 namespace tarvelon::mmp {
 namespace {
 
-constexpr auto kChapterToken = "wq41bg";
-constexpr auto kWorldToken = "wq42bh";
-constexpr auto kTutorialToken = "wq43bi";
-constexpr auto kCutsceneToken = "wq44bj";
-constexpr auto kUpgradesProgressToken = "wq45bk";
-constexpr auto kGoalsToken = "wq46bl";
-constexpr auto kCollectionRewardToken = "wq47bm";
-constexpr auto kHolinessToken = "wq48bn";
-constexpr auto kFirstHolinessToken = "wq49bo";
-constexpr auto kScrollsToken = "wq50bp";
-constexpr auto kBoostersToken = "wq51bq";
-constexpr auto kAdWatchedToken = "wq52br";
-constexpr auto kShieldToken = "wq56bv";
-constexpr auto kTimedEventToken = "wq57bw";
-constexpr auto kTimedEventRewardToken = "wq58bx";
-constexpr auto kCardsToken = "wq59by";
+constexpr auto ChapterToken = "wq41bg";
+constexpr auto WorldToken = "wq42bh";
+constexpr auto TutorialToken = "wq43bi";
+constexpr auto CutsceneToken = "wq44bj";
+constexpr auto UpgradesProgressToken = "wq45bk";
+constexpr auto GoalsToken = "wq46bl";
+constexpr auto CollectionRewardToken = "wq47bm";
+constexpr auto HolinessToken = "wq48bn";
+constexpr auto FirstHolinessToken = "wq49bo";
+constexpr auto ScrollsToken = "wq50bp";
+constexpr auto BoostersToken = "wq51bq";
+constexpr auto AdWatchedToken = "wq52br";
+constexpr auto ShieldToken = "wq56bv";
+constexpr auto TimedEventToken = "wq57bw";
+constexpr auto TimedEventRewardToken = "wq58bx";
+constexpr auto CardsToken = "wq59by";
 
 struct CampaignTokens {
     std::string finished;
@@ -37,7 +37,7 @@ struct CampaignTokens {
     std::vector<std::string> chapterUnlocked;
 };
 
-const std::map<int, CampaignTokens> kCampaigns = {
+const std::map<int, CampaignTokens> Campaigns = {
     {0, {"wq53bs", 1, {"wq14af", "wq15ag", "wq16ah", "wq17ai", "wq18aj", "wq19ak", "wq20al", "wq21am"}}},
     {20,
      {"wq54bt",
@@ -46,8 +46,12 @@ const std::map<int, CampaignTokens> kCampaigns = {
     {21, {"wq55bu", 0, {"wq22an", "wq23ao", "wq24ap", "wq25aq", "wq26ar", "wq27as", "wq28at", "wq29au", "wq30av"}}},
 };
 
-std::string Text(std::string text) { return text; }
-std::string Text(int number) { return fmt::to_string(number); }
+std::string Text(std::string text) {
+    return text;
+}
+std::string Text(int number) {
+    return fmt::to_string(number);
+}
 
 template <class Enum>
 std::enable_if_t<std::is_enum_v<Enum>, std::string> Text(Enum value) {
@@ -61,7 +65,9 @@ std::string Text(WorldType type) {
 }
 
 /// Halves go to the even neighbour.
-std::string WholePercent(float percent) { return fmt::format("{:.0f}", std::nearbyint(double{percent}) + 0.0); }
+std::string WholePercent(float percent) {
+    return fmt::format("{:.0f}", std::nearbyint(double{percent}) + 0.0);
+}
 
 /// A parameter whose value is absent is not sent.
 struct Parameter {
@@ -72,7 +78,9 @@ struct Parameter {
     optional_text value;
 };
 
-optional_text OnlyIf(bool condition, std::string text) { return condition ? optional_text(text) : std::nullopt; }
+optional_text OnlyIf(bool condition, std::string text) {
+    return condition ? optional_text(text) : std::nullopt;
+}
 
 void Send(std::string token, std::initializer_list<Parameter> parameters = {}) {
     AttributionEvent event{std::move(token)};
@@ -91,12 +99,12 @@ void SetGlobals(std::initializer_list<Parameter> parameters) {
 }
 
 optional_text ActionOfOffer(const std::string& offerId) {
-    constexpr std::pair<const char*, const char*> kRules[] = {{"prophecy", "gold_offers"},
-                                                              {"no_ads", "no_ads_pass"},
-                                                              {"meme_pack", "special_offers"},
-                                                              {"holy_water_pack", "special_offers"},
-                                                              {"pack", "special_gold_offers"}};
-    for (const auto& [fragment, action] : kRules) {
+    constexpr std::pair<const char*, const char*> Rules[] = {{"prophecy", "gold_offers"},
+                                                             {"no_ads", "no_ads_pass"},
+                                                             {"meme_pack", "special_offers"},
+                                                             {"holy_water_pack", "special_offers"},
+                                                             {"pack", "special_gold_offers"}};
+    for (const auto& [fragment, action] : Rules) {
         if (offerId.find(fragment) != std::string::npos) {
             return action;
         }
@@ -117,7 +125,9 @@ void update_session_ab_test(const std::string& name, const std::string& group) {
     log::Info("MMP: ab_name: {}, ab_group: {}", sentName, sentGroup);
 }
 
-void update_ads_availability(bool enable_int_ads) { SetGlobals({{"is_int", enable_int_ads}}); }
+void update_ads_availability(bool enable_int_ads) {
+    SetGlobals({{"is_int", enable_int_ads}});
+}
 
 void update_global_params(int campaignWorldId, int campaignChapter, float campaignFillPercent) {
     if (context::current().m_config.use_attribution) {
@@ -134,7 +144,8 @@ void update_global_shields(const std::string& shield0Id, const std::string& shie
 }
 
 void chapter(int chapterId, int worldId, WorldType worldType, TutorialAction action) {
-    Send(kChapterToken, {{"chapter_id", chapterId}, {"world_id", worldId}, {"world_type", worldType}, {"status", action}});
+    Send(ChapterToken,
+         {{"chapter_id", chapterId}, {"world_id", worldId}, {"world_type", worldType}, {"status", action}});
 }
 
 void on_chapter_unlocked(int worldId, int chapterId) {
@@ -142,7 +153,7 @@ void on_chapter_unlocked(int worldId, int chapterId) {
         chapter(chapterId - 1, worldId, WorldType::Campaign, TutorialAction::complete);
     }
     chapter(chapterId, worldId, WorldType::Campaign, TutorialAction::start);
-    if (const auto campaign = kCampaigns.find(worldId); campaign != kCampaigns.end()) {
+    if (const auto campaign = Campaigns.find(worldId); campaign != Campaigns.end()) {
         const auto& [finished, firstChapter, tokens] = campaign->second;
         if (chapterId >= firstChapter && chapterId - firstChapter < std::ssize(tokens)) {
             Send(tokens[chapterId - firstChapter]);
@@ -151,106 +162,171 @@ void on_chapter_unlocked(int worldId, int chapterId) {
 }
 
 void world(int worldId, WorldType worldType, TutorialAction action) {
-    Send(kWorldToken, {{"world_id", worldId}, {"world_type", worldType}, {"status", action}});
+    Send(WorldToken, {{"world_id", worldId}, {"world_type", worldType}, {"status", action}});
 }
 
-void on_extra_level_unlocked(int worldId) { world(worldId, WorldType::Extra, TutorialAction::start); }
+void on_extra_level_unlocked(int worldId) {
+    world(worldId, WorldType::Extra, TutorialAction::start);
+}
 
 void on_main_world_finished(int worldId) {
     world(worldId, WorldType::Campaign, TutorialAction::complete);
-    if (const auto campaign = kCampaigns.find(worldId); campaign != kCampaigns.end()) {
+    if (const auto campaign = Campaigns.find(worldId); campaign != Campaigns.end()) {
         Send(campaign->second.finished);
     }
 }
 
 void tutorial(const std::string& tutorialId, TutorialAction action) {
-    Send(kTutorialToken, {{"name", tutorialId}, {"status", action}});
+    Send(TutorialToken, {{"name", tutorialId}, {"status", action}});
 }
 
 void cutscenes(const std::string& cutsceneId, TutorialAction action) {
-    Send(kCutsceneToken, {{"name", cutsceneId}, {"status", action}});
+    Send(CutsceneToken, {{"name", cutsceneId}, {"status", action}});
 }
 
 void upgrades_progress(int worldId, int chapterId, WorldType worldType, float fillPercent) {
-    Send(kUpgradesProgressToken, {{"chapter_id", chapterId}, {"world_id", worldId}, {"world_type", worldType}, {"upgrade_fill", WholePercent(fillPercent)}});
+    Send(UpgradesProgressToken, {{"chapter_id", chapterId},
+                                 {"world_id", worldId},
+                                 {"world_type", worldType},
+                                 {"upgrade_fill", WholePercent(fillPercent)}});
 }
 
 void goals(Goal goal, int worldId, WorldType worldType, TutorialAction action) {
-    Send(kGoalsToken, {{"goal_type", goal}, {"status", action}, {"world_id", worldId}, {"world_type", worldType}});
+    Send(GoalsToken, {{"goal_type", goal}, {"status", action}, {"world_id", worldId}, {"world_type", worldType}});
 }
 
 void collectables_reward_gather(const std::string& collectableId, int total_amount, int worldId, WorldType worldType) {
-    Send(kCollectionRewardToken, {{"collectable_id", fmt::format("{}_{}", collectableId, total_amount)}, {"world_id", worldId}, {"world_type", worldType}});
+    Send(CollectionRewardToken, {{"collectable_id", fmt::format("{}_{}", collectableId, total_amount)},
+                                 {"world_id", worldId},
+                                 {"world_type", worldType}});
 }
 
 void holiness_level_up(int holinessLevel, int worldId) {
-    Send(kHolinessToken, {{"holiness_level", holinessLevel}, {"world_id", worldId}});
+    Send(HolinessToken, {{"holiness_level", holinessLevel}, {"world_id", worldId}});
     if (worldId == 0 && holinessLevel == 1) {
-        Send(kFirstHolinessToken);
+        Send(FirstHolinessToken);
     }
 }
 
 void add_scrolls(const std::string& placement, const std::string& objectId, int deltaValue, int currentValue,
                  const optional_text& action) {
-    Send(kScrollsToken, {{"get_spent", "get"}, {"action_group", placement}, {"object_name", objectId}, {"scrolls_delta", deltaValue}, {"scrolls_balance", currentValue}, {"action_name", action ? action : ActionOfOffer(objectId)}});
+    Send(ScrollsToken, {{"get_spent", "get"},
+                        {"action_group", placement},
+                        {"object_name", objectId},
+                        {"scrolls_delta", deltaValue},
+                        {"scrolls_balance", currentValue},
+                        {"action_name", action ? action : ActionOfOffer(objectId)}});
 }
 
 void spend_scrolls(const std::string& placement, const std::string& objectId, int deltaValue, int currentValue,
                    int detailsLevel, const optional_text& actionName) {
-    Send(kScrollsToken, {{"get_spent", "spent"}, {"action_group", placement}, {"object_name", objectId}, {"scrolls_delta", deltaValue}, {"scrolls_balance", currentValue}, {"detail", OnlyIf(detailsLevel >= 0, Text(detailsLevel))}, {"action_name", actionName}});
+    Send(ScrollsToken, {{"get_spent", "spent"},
+                        {"action_group", placement},
+                        {"object_name", objectId},
+                        {"scrolls_delta", deltaValue},
+                        {"scrolls_balance", currentValue},
+                        {"detail", OnlyIf(detailsLevel >= 0, Text(detailsLevel))},
+                        {"action_name", actionName}});
 }
 
 void add_boosters(const std::string& boosterId, const std::string& placement, const std::string& objectId,
                   int deltaValue, int currentValue, const optional_text& actionName) {
-    Send(kBoostersToken, {{"get_spent", "get"}, {"booster_id", boosterId}, {"action_group", placement}, {"object_name", OnlyIf(!objectId.empty(), objectId)}, {"boosters_delta", deltaValue}, {"balance", currentValue}, {"action_name", actionName ? actionName : OnlyIf(placement == "inapp", "special_offer")}});
+    Send(BoostersToken, {{"get_spent", "get"},
+                         {"booster_id", boosterId},
+                         {"action_group", placement},
+                         {"object_name", OnlyIf(!objectId.empty(), objectId)},
+                         {"boosters_delta", deltaValue},
+                         {"balance", currentValue},
+                         {"action_name", actionName ? actionName : OnlyIf(placement == "inapp", "special_offer")}});
 }
 
 void use_booster(const std::string& boosterId, int currentValue) {
-    Send(kBoostersToken, {{"get_spent", "spent"}, {"booster_id", boosterId}, {"action_group", "use"}, {"object_name", "use"}, {"boosters_delta", 1}, {"balance_balance", currentValue}});
+    Send(BoostersToken, {{"get_spent", "spent"},
+                         {"booster_id", boosterId},
+                         {"action_group", "use"},
+                         {"object_name", "use"},
+                         {"boosters_delta", 1},
+                         {"balance_balance", currentValue}});
 }
 
 void on_shield_gained(const std::string& shieldId, int worldId) {
-    Send(kShieldToken, {{"action_group", "event"}, {"object_name", worldId}, {"shield", shieldId}});
+    Send(ShieldToken, {{"action_group", "event"}, {"object_name", worldId}, {"shield", shieldId}});
 }
 
-void on_event_enter(int worldId) { Send(kTimedEventToken, {{"stage", "open"}, {"world_id", worldId}}); }
+void on_event_enter(int worldId) {
+    Send(TimedEventToken, {{"stage", "open"}, {"world_id", worldId}});
+}
 
 void on_event_finished(int eventWorldId, int place, int score) {
-    Send(kTimedEventToken, {{"stage", "finish"}, {"world_id", eventWorldId}, {"leaderboard", place}, {"score", score}});
+    Send(TimedEventToken, {{"stage", "finish"}, {"world_id", eventWorldId}, {"leaderboard", place}, {"score", score}});
 }
 
 void on_event_reward_unlocked(int eventWorldId, int rewardNum, int currentPlace, int currentScore) {
-    Send(kTimedEventRewardToken, {{"reward_num", rewardNum}, {"world_id", eventWorldId}, {"leaderboard", currentPlace}, {"score", currentScore}});
+    Send(TimedEventRewardToken, {{"reward_num", rewardNum},
+                                 {"world_id", eventWorldId},
+                                 {"leaderboard", currentPlace},
+                                 {"score", currentScore}});
 }
 
 void on_card_gained(const std::string& cardId, CardRarity rarity, bool isFirst, int count) {
-    Send(kCardsToken, {{"get_spent", "get"}, {"is_first", isFirst}, {"card_id", isFirst ? cardId : "any card"}, {"rarity", rarity}, {"count", count}});
+    Send(CardsToken, {{"get_spent", "get"},
+                      {"is_first", isFirst},
+                      {"card_id", isFirst ? cardId : "any card"},
+                      {"rarity", rarity},
+                      {"count", count}});
 }
 
 void on_cards_duplicates_spent(CardRarity rarity, int count) {
-    Send(kCardsToken, {{"get_spent", "spent"}, {"is_first", false}, {"rarity", rarity}, {"count", count}, {"card_id", "any card"}});
+    Send(CardsToken,
+         {{"get_spent", "spent"}, {"is_first", false}, {"rarity", rarity}, {"count", count}, {"card_id", "any card"}});
 }
 
 void ad_watched(const std::string& placement, bool hasNoAdsPass, ad_type type) {
-    Send(kAdWatchedToken, {{"placement", placement}, {"no_ads", hasNoAdsPass}, {"adv_type", type}});
+    Send(AdWatchedToken, {{"placement", placement}, {"no_ads", hasNoAdsPass}, {"adv_type", type}});
 }
 
-void ad_revenue(const AdRevenue& revenue) { engine::Port<IAttributionService>().TrackAdRevenue(revenue); }
+void ad_revenue(const AdRevenue& revenue) {
+    engine::Port<IAttributionService>().TrackAdRevenue(revenue);
+}
 
-void on_ad_watched_for_booster(const std::string& boosterId, bool hasNoAdsPass) { RewardedWatched(boosterId, hasNoAdsPass); }
+void on_ad_watched_for_booster(const std::string& boosterId, bool hasNoAdsPass) {
+    RewardedWatched(boosterId, hasNoAdsPass);
+}
 
 // The reports know these two placements with a Cyrillic first letter.
-void on_ad_watched_for_x2_income(bool hasNoAdsPass) { RewardedWatched("\u04452 income", hasNoAdsPass); }
-void on_ad_watched_for_x2_tap(bool hasNoAdsPass) { RewardedWatched("\u04452 tap", hasNoAdsPass); }
+void on_ad_watched_for_x2_income(bool hasNoAdsPass) {
+    RewardedWatched("\u04452 income", hasNoAdsPass);
+}
+void on_ad_watched_for_x2_tap(bool hasNoAdsPass) {
+    RewardedWatched("\u04452 tap", hasNoAdsPass);
+}
 
-void on_ad_watched_for_prayers(bool hasNoAdsPass) { RewardedWatched("prayers", hasNoAdsPass); }
-void on_ad_watched_for_gold(bool hasNoAdsPass) { RewardedWatched("gold", hasNoAdsPass); }
-void on_ad_watched_for_fortune_wheel(bool hasNoAdsPass) { RewardedWatched("fortune wheel", hasNoAdsPass); }
-void on_ad_watched_for_2x_angel_guardian_prayers(bool hasNoAdsPass) { RewardedWatched("2x angel guardian prayers", hasNoAdsPass); }
-void on_ad_watched_for_heavenly_prayer(bool hasNoAdsPass) { RewardedWatched("heavenly prayer", hasNoAdsPass); }
-void on_ad_watched_for_2x_collect_prayers(bool hasNoAdsPass) { RewardedWatched("welcome back", hasNoAdsPass); }
-void on_ad_watched_for_2x_collect_present(bool hasNoAdsPass) { RewardedWatched("2x gift", hasNoAdsPass); }
-void on_ad_watched_for_upgrade_speed_up(const std::string&, int) { RewardedWatched("upgrade", false); }
-void on_ad_watched_for_episode_speed_up() { RewardedWatched("episode", false); }
+void on_ad_watched_for_prayers(bool hasNoAdsPass) {
+    RewardedWatched("prayers", hasNoAdsPass);
+}
+void on_ad_watched_for_gold(bool hasNoAdsPass) {
+    RewardedWatched("gold", hasNoAdsPass);
+}
+void on_ad_watched_for_fortune_wheel(bool hasNoAdsPass) {
+    RewardedWatched("fortune wheel", hasNoAdsPass);
+}
+void on_ad_watched_for_2x_angel_guardian_prayers(bool hasNoAdsPass) {
+    RewardedWatched("2x angel guardian prayers", hasNoAdsPass);
+}
+void on_ad_watched_for_heavenly_prayer(bool hasNoAdsPass) {
+    RewardedWatched("heavenly prayer", hasNoAdsPass);
+}
+void on_ad_watched_for_2x_collect_prayers(bool hasNoAdsPass) {
+    RewardedWatched("welcome back", hasNoAdsPass);
+}
+void on_ad_watched_for_2x_collect_present(bool hasNoAdsPass) {
+    RewardedWatched("2x gift", hasNoAdsPass);
+}
+void on_ad_watched_for_upgrade_speed_up(const std::string&, int) {
+    RewardedWatched("upgrade", false);
+}
+void on_ad_watched_for_episode_speed_up() {
+    RewardedWatched("episode", false);
+}
 
 }  // namespace tarvelon::mmp

@@ -8,7 +8,7 @@
 namespace tarvelon::remote_config {
 namespace {
 
-constexpr std::chrono::milliseconds kFetchTimeout(3000);
+constexpr std::chrono::milliseconds FetchTimeout(3000);
 
 struct State {
     RemoteValues defaults;
@@ -42,15 +42,19 @@ T Get(const std::string& key, std::optional<T> fallback, Parser parse) {
 
 Task<> yield_initialize(RemoteValues defaults) {
     engine::Singleton<State>().defaults = std::move(defaults);
-    const std::optional<RemoteValues> fetched = co_await engine::Port<IRemoteConfigService>().Fetch(kFetchTimeout);
+    const std::optional<RemoteValues> fetched = co_await engine::Port<IRemoteConfigService>().Fetch(FetchTimeout);
     State& state = engine::Singleton<State>();
     state.fetched = fetched.value_or(RemoteValues());
     state.ready = true;
 }
 
-bool is_ready() { return engine::Singleton<State>().ready; }
+bool is_ready() {
+    return engine::Singleton<State>().ready;
+}
 
-bool get_bool_value(const std::string& key, std::optional<bool> fallback) { return Get(key, fallback, ParseBool); }
+bool get_bool_value(const std::string& key, std::optional<bool> fallback) {
+    return Get(key, fallback, ParseBool);
+}
 
 std::int64_t get_long_value(const std::string& key, std::optional<std::int64_t> fallback) {
     return Get(key, fallback, ParseNumber<std::int64_t>);

@@ -30,7 +30,9 @@ Task<> StartAndReport(std::function<void(bool)> on_result) {
 
 }  // namespace
 
-bool is_initialized() { return engine::Singleton<State>().initialized; }
+bool is_initialized() {
+    return engine::Singleton<State>().initialized;
+}
 
 Task<> initialize_and_wait() {
     debug::yellow_log("ONLINE SERVICES: starting");

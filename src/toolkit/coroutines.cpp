@@ -23,7 +23,9 @@ Task<> coroutine_extensions::wait_all(TaskScope& host, std::vector<Task<>> routi
     return WaitForAll(std::move(started));
 }
 
-coroutines& coroutines::instance() { return engine::Singleton<coroutines>(); }
+coroutines& coroutines::instance() {
+    return engine::Singleton<coroutines>();
+}
 
 void coroutines::create() {
     instance();
@@ -54,14 +56,18 @@ bool own_coroutines::coroutine::step() {
     return true;
 }
 
-void own_coroutines::coroutine::reset() { log::Info("coroutine.reset"); }
+void own_coroutines::coroutine::reset() {
+    log::Info("coroutine.reset");
+}
 
 bool own_coroutines::wait::step() {
     log::Info("wait.step");
     return false;
 }
 
-void own_coroutines::wait::reset() { log::Info("wait.reset"); }
+void own_coroutines::wait::reset() {
+    log::Info("wait.reset");
+}
 
 void own_coroutines::tick() {
     for (const auto& routine : m_coroutines) {

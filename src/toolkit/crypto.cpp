@@ -10,9 +10,15 @@
 namespace tarvelon::crypto {
 namespace {
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
-int Size(std::string_view bytes) { return static_cast<int>(bytes.size()); }
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+int Size(std::string_view bytes) {
+    return static_cast<int>(bytes.size());
+}
 
 void Require(bool succeeded, const char* fault) {
     if (!succeeded) {
@@ -21,15 +27,15 @@ void Require(bool succeeded, const char* fault) {
 }
 
 std::string RunCipher(std::string_view bytes, std::string_view keyAndVector, bool encrypt) {
-    Require(keyAndVector.size() == kAesKeySize + kAesBlockSize, "The cipher key has the wrong size");
+    Require(keyAndVector.size() == AesKeySize + AesBlockSize, "The cipher key has the wrong size");
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                  EVP_CIPHER_CTX_free);
-    std::string result(bytes.size() + kAesBlockSize, '\0');
+    std::string result(bytes.size() + AesBlockSize, '\0');
     int body = 0;
     int tail = 0;
     Require(cipher &&
                 EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, In(keyAndVector),
-                                  In(keyAndVector) + kAesKeySize, encrypt) &&
+                                  In(keyAndVector) + AesKeySize, encrypt) &&
                 EVP_CipherUpdate(cipher.get(), Out(result), &body, In(bytes), Size(bytes)) &&
                 EVP_CipherFinal_ex(cipher.get(), Out(result) + body, &tail),
             "The cipher text is damaged, or was made with another key");

@@ -10,8 +10,8 @@ namespace tarvelon::crypto {
 
 enum class Digest { Sha1, Sha256 };
 
-inline constexpr std::size_t kAesKeySize = 32;
-inline constexpr std::size_t kAesBlockSize = 16;
+inline constexpr std::size_t AesKeySize = 32;
+inline constexpr std::size_t AesBlockSize = 16;
 
 std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);

@@ -7,7 +7,7 @@
 namespace tarvelon::CSVReader {
 namespace {
 
-constexpr char kQuote = '"';
+constexpr char Quote = '"';
 using Pieces = std::vector<std::string_view>;
 
 /// A two-character line end leaves an empty line behind, which is skipped like any other.
@@ -23,10 +23,10 @@ Pieces SplitLines(std::string_view text) {
 /// Splits at every comma that an even number of quotes follows.
 Pieces SplitCells(std::string_view line) {
     Pieces cells;
-    auto quotesAhead = std::ranges::count(line, kQuote);
+    auto quotesAhead = std::ranges::count(line, Quote);
     std::size_t start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == kQuote) {
+        if (line[i] == Quote) {
             --quotesAhead;
         } else if (line[i] == ',' && quotesAhead % 2 == 0) {
             cells.push_back(line.substr(start, i - start));
@@ -38,8 +38,8 @@ Pieces SplitCells(std::string_view line) {
 }
 
 std::string Unquoted(std::string_view cell) {
-    cell.remove_prefix(std::min(cell.find_first_not_of(kQuote), cell.size()));
-    std::string text(cell.substr(0, cell.find_last_not_of(kQuote) + 1));
+    cell.remove_prefix(std::min(cell.find_first_not_of(Quote), cell.size()));
+    std::string text(cell.substr(0, cell.find_last_not_of(Quote) + 1));
     std::erase(text, '\\');
     return text;
 }
@@ -66,6 +66,8 @@ std::vector<Row> ReadText(std::string_view text) {
     return rows;
 }
 
-std::vector<Row> Read(const std::string& file) { return ReadText(resources::LoadText(file).value_or("")); }
+std::vector<Row> Read(const std::string& file) {
+    return ReadText(resources::LoadText(file).value_or(""));
+}
 
 }  // namespace tarvelon::CSVReader

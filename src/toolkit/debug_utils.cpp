@@ -12,7 +12,9 @@ namespace {
 
 struct StartTimes : std::map<std::string, DateTime> {};
 
-StartTimes& Running() { return engine::Singleton<StartTimes>(); }
+StartTimes& Running() {
+    return engine::Singleton<StartTimes>();
+}
 
 }  // namespace
 

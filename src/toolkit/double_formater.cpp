@@ -15,7 +15,7 @@
 namespace tarvelon::DoubleFormater {
 namespace {
 
-constexpr double kStep = 1000;
+constexpr double StepFactor = 1000;
 
 /// Works in single precision, in which 2.3 times 10 is 23 and not just short of it.
 std::string CutToDecimals(float mantissa, int decimals) {
@@ -68,8 +68,8 @@ double Round(double value, int significantDigits) {
 
 ScaledValue GetValueWithExponent(double value) {
     int step = 0;
-    for (; value > kStep && step < static_cast<int>(Exponent::Infinity); ++step) {
-        value /= kStep;
+    for (; value > StepFactor && step < static_cast<int>(Exponent::Infinity); ++step) {
+        value /= StepFactor;
     }
     const bool fits = !(std::abs(value) > std::numeric_limits<float>::max());
     return {static_cast<float>(fits ? value : std::copysign(HUGE_VAL, value)), static_cast<Exponent>(step)};

@@ -6,9 +6,29 @@ namespace tarvelon {
 
 /// The steps of 1000. Each name is also the key of the step's abbreviation.
 enum class Exponent {
-    Native, Thousands, Millions, Billions, Trillions, Quadrillions, Quintillions, Sextillion, Septillions, Octillion,
-    Nonillion, Decillion, Undecillion, Duodecillion, Tredecillion, Quattuordecillion, Quindecillion, Sexdecillion,
-    Septendecillion, Octodecillion, Novemdecillion, Vigintillion, Infinity
+    Native,
+    Thousands,
+    Millions,
+    Billions,
+    Trillions,
+    Quadrillions,
+    Quintillions,
+    Sextillion,
+    Septillions,
+    Octillion,
+    Nonillion,
+    Decillion,
+    Undecillion,
+    Duodecillion,
+    Tredecillion,
+    Quattuordecillion,
+    Quindecillion,
+    Sexdecillion,
+    Septendecillion,
+    Octodecillion,
+    Novemdecillion,
+    Vigintillion,
+    Infinity
 };
 
 /// The one formatter of displayed amounts. The digits are the same under every system locale; the abbreviations

@@ -10,20 +10,22 @@
 namespace tarvelon::encryption_helper {
 namespace {
 
-constexpr int kIterations = 1000;
+constexpr int Iterations = 1000;
 
 std::string KeyAndVector() {
     const auto& [passPhrase, salt] = engine::Singleton<settings>();
     if (passPhrase.empty()) {
         throw std::runtime_error("No pass phrase is configured");
     }
-    return crypto::DeriveKey(passPhrase, salt, crypto::Digest::Sha1, kIterations,
-                             crypto::kAesKeySize + crypto::kAesBlockSize);
+    return crypto::DeriveKey(passPhrase, salt, crypto::Digest::Sha1, Iterations,
+                             crypto::AesKeySize + crypto::AesBlockSize);
 }
 
 }  // namespace
 
-void configure(settings secrets) { engine::Singleton<settings>() = std::move(secrets); }
+void configure(settings secrets) {
+    engine::Singleton<settings>() = std::move(secrets);
+}
 
 std::string encrypt(std::string_view clearText) {
     return crypto::ToBase64(crypto::Encrypt(utf16::Encode(clearText), KeyAndVector()));

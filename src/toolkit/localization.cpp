@@ -18,7 +18,9 @@ struct Table {
     Event<> refreshRequested;
 };
 
-Table& Loaded() { return engine::Singleton<Table>(); }
+Table& Loaded() {
+    return engine::Singleton<Table>();
+}
 
 void AddColumn(const std::string& file, const std::string& column) {
     for (const CSVReader::Row& row : CSVReader::Read(file)) {
@@ -28,9 +30,13 @@ void AddColumn(const std::string& file, const std::string& column) {
 
 }  // namespace
 
-language_name language() { return Loaded().language; }
+language_name language() {
+    return Loaded().language;
+}
 
-void set_external_files(std::vector<std::string> paths) { Loaded().externalFiles = std::move(paths); }
+void set_external_files(std::vector<std::string> paths) {
+    Loaded().externalFiles = std::move(paths);
+}
 
 std::string localize(const std::string& key) {
     const auto& dictionary = Loaded().dictionary;
@@ -38,7 +44,9 @@ std::string localize(const std::string& key) {
     return entry == dictionary.end() ? "" : entry->second;
 }
 
-void set_language(int name) { set_language(static_cast<language_name>(name), false); }
+void set_language(int name) {
+    set_language(static_cast<language_name>(name), false);
+}
 
 void set_language(language_name name, bool refresh_localizations) {
     log::Error("SET LANGUAGE: {}", EnumName(name));
@@ -60,6 +68,8 @@ void load_language(const std::string& file_name, const std::string& language) {
     log::Error("load_language time {} sec", static_cast<float>(helpers::get_time_in_ms() - start) / 1000);
 }
 
-const Event<>& refresh_requested() { return Loaded().refreshRequested; }
+const Event<>& refresh_requested() {
+    return Loaded().refreshRequested;
+}
 
 }  // namespace tarvelon::localization

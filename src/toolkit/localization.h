@@ -14,7 +14,9 @@ namespace localization {
 /// Each name is also the name of its column.
 enum class language_name { english, german, russian };
 
-inline std::string data_path() { return "localization/data"; }
+inline std::string data_path() {
+    return "localization/data";
+}
 language_name language();
 /// Further tables, read after the main one at the next load.
 void set_external_files(std::vector<std::string> paths);

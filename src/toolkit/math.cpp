@@ -3,11 +3,11 @@
 namespace tarvelon::math {
 namespace {
 
-constexpr float kShortestTangent = 1e-5F;
+constexpr float ShortestTangent = 1e-5f;
 
 spline_point PointAt(const std::vector<glm::vec3>& path, std::size_t index) {
     const glm::vec3 chord = path[std::min(index + 1, path.size() - 1)] - path[index == 0 ? 0 : index - 1];
-    return {path[index], glm::length(chord) > kShortestTangent ? glm::normalize(chord) : glm::vec3(0)};
+    return {path[index], glm::length(chord) > ShortestTangent ? glm::normalize(chord) : glm::vec3(0)};
 }
 
 }  // namespace

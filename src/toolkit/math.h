@@ -13,9 +13,9 @@
 namespace tarvelon::math {
 
 // These short decimals, not the true multiples of pi, are what the older layer's curves were tuned with.
-inline constexpr float pi = 3.14159F;
-inline constexpr float pi_x2 = 6.28318F;
-inline constexpr float half_pi = 1.570795F;
+inline constexpr float pi = 3.14159f;
+inline constexpr float pi_x2 = 6.28318f;
+inline constexpr float half_pi = 1.570795f;
 
 using glm::cross;
 using glm::distance;
@@ -42,29 +42,47 @@ T clamp(T value, T min_value, T max_value) {
     return max(min_value, min(max_value, value));
 }
 
-inline bool is_zero(float value, float epsilon) { return abs(value) < epsilon; }
-inline bool similar(float a, float b, float epsilon) { return is_zero(b - a, epsilon); }
+inline bool is_zero(float value, float epsilon) {
+    return abs(value) < epsilon;
+}
+inline bool similar(float a, float b, float epsilon) {
+    return is_zero(b - a, epsilon);
+}
 inline bool similar(glm::vec2 a, glm::vec2 b, float epsilon) {
     return similar(a.x, b.x, epsilon) && similar(a.y, b.y, epsilon);
 }
-inline float saturate(float value) { return clamp(value, 0.0F, 1.0F); }
-inline float linstep(float edge0, float edge1, float x) { return saturate((x - edge0) / (edge1 - edge0)); }
-inline float frac(float value) { return value - std::floor(value); }
-inline float squared_distance(glm::vec2 a, glm::vec2 b) { return dot(b - a, b - a); }
-inline glm::vec2 vector2_xy(glm::vec3 value) { return value; }
-inline float lerp_not_clamped(float a0, float b0, float f) { return b0 * f + (1 - f) * a0; }
+inline float saturate(float value) {
+    return clamp(value, 0.0f, 1.0f);
+}
+inline float linstep(float edge0, float edge1, float x) {
+    return saturate((x - edge0) / (edge1 - edge0));
+}
+inline float frac(float value) {
+    return value - std::floor(value);
+}
+inline float squared_distance(glm::vec2 a, glm::vec2 b) {
+    return dot(b - a, b - a);
+}
+inline glm::vec2 vector2_xy(glm::vec3 value) {
+    return value;
+}
+inline float lerp_not_clamped(float a0, float b0, float f) {
+    return b0 * f + (1 - f) * a0;
+}
 
 template <class T>
 T lerp(T a0, T b0, float f) {
     return a0 + (b0 - a0) * saturate(f);
 }
 
-inline glm::vec4 lerp(glm::vec4 a0, glm::vec4 b0, glm::vec4 f) { return a0 + (b0 - a0) * glm::clamp(f, 0.0F, 1.0F); }
+inline glm::vec4 lerp(glm::vec4 a0, glm::vec4 b0, glm::vec4 f) {
+    return a0 + (b0 - a0) * glm::clamp(f, 0.0f, 1.0f);
+}
 
 /// From `a` through `b` (at one half) to `c`.
 template <class T>
 T lerp3(T a, T b, T c, float f) {
-    return f < 0.5F ? lerp(a, b, 2 * f) : lerp(b, c, 2 * (f - 0.5F));
+    return f < 0.5f ? lerp(a, b, 2 * f) : lerp(b, c, 2 * (f - 0.5f));
 }
 
 struct rect {
@@ -75,7 +93,7 @@ struct bbox2d {
     bbox2d(glm::vec2 in_min, glm::vec2 in_max) : min(in_min), max(in_max) {}
     bbox2d(float min_x, float min_y, float max_x, float max_y) : min(min_x, min_y), max(max_x, max_y) {}
 
-    glm::vec2 center() const { return (min + max) * 0.5F; }
+    glm::vec2 center() const { return (min + max) * 0.5f; }
     float size_x() const { return max.x - min.x; }
     float size_y() const { return max.y - min.y; }
     rect get_rect() const { return {min.x, min.y, size_x(), size_y()}; }
@@ -108,8 +126,8 @@ namespace tarvelon::helpers {
 /// The cubic Hermite point between `p0` and `p1`, whose tangents are `m0` and `m1`.
 template <class Vector>
 Vector cubic_interpolation(Vector p0, Vector m0, Vector p1, Vector m1, float t) {
-    const float t2 = math::pow(t, 2.0F);
-    const float t3 = math::pow(t, 3.0F);
+    const float t2 = math::pow(t, 2.0f);
+    const float t3 = math::pow(t, 3.0f);
     return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (3 * t2 - 2 * t3) * p1 + (t3 - t2) * m1;
 }
 

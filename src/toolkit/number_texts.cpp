@@ -10,16 +10,16 @@
 namespace tarvelon::helpers {
 namespace {
 
-constexpr std::array kUnitPrefixes = {"", "un", "duo", "tre", "quattuor", "quin", "sex", "septen", "octo", "novem"};
-constexpr std::array kTensNames = {"illion",          "decillion",         "vigintillion",    "trigintillion",
-                                   "quadragintillion", "quinquagintillion", "sexagintillion",  "septuagintillion",
-                                   "octogintillion",   "nonagintillion"};
-constexpr std::array kHundredsNames = {"", "centillion", "ducentillion"};
-constexpr std::array kFirstPrefixes = {"", "m", "b", "tr", "quadr", "quint", "sext", "sept", "oct", "non"};
+constexpr std::array UnitPrefixes = {"", "un", "duo", "tre", "quattuor", "quin", "sex", "septen", "octo", "novem"};
+constexpr std::array TensNames = {"illion",           "decillion",         "vigintillion",   "trigintillion",
+                                  "quadragintillion", "quinquagintillion", "sexagintillion", "septuagintillion",
+                                  "octogintillion",   "nonagintillion"};
+constexpr std::array HundredsNames = {"", "centillion", "ducentillion"};
+constexpr std::array FirstPrefixes = {"", "m", "b", "tr", "quadr", "quint", "sext", "sept", "oct", "non"};
 
-constexpr std::size_t kGroupSize = 3;
-constexpr int kShownMantissaDigits = 3;
-constexpr int kNamedMantissaDigits = 5;
+constexpr std::size_t GroupSize = 3;
+constexpr int ShownMantissaDigits = 3;
+constexpr int NamedMantissaDigits = 5;
 
 double Parse(std::string_view text) {
     double value = 0;
@@ -44,7 +44,9 @@ std::string WithGroupedWholePart(const std::string& text) {
 }
 
 /// Moves a mantissa that lies on a tie just past it, since fmt would round it to the even neighbour.
-double PastTies(double value) { return value * (1 + 4 * std::numeric_limits<double>::epsilon()); }
+double PastTies(double value) {
+    return value * (1 + 4 * std::numeric_limits<double>::epsilon());
+}
 
 }  // namespace
 
@@ -54,22 +56,26 @@ double clamp_big_number(double value) {
 
 std::string add_number_dividers(std::string value, std::string_view divider) {
     const std::size_t firstDigit = value.starts_with('-') ? 1 : 0;
-    for (std::size_t end = value.size(); end > firstDigit + kGroupSize; end -= kGroupSize) {
-        value.insert(end - kGroupSize, divider);
+    for (std::size_t end = value.size(); end > firstDigit + GroupSize; end -= GroupSize) {
+        value.insert(end - GroupSize, divider);
     }
     return value;
 }
 
-std::string add_spaces(std::string value) { return add_number_dividers(std::move(value), " "); }
+std::string add_spaces(std::string value) {
+    return add_number_dividers(std::move(value), " ");
+}
 
-std::string to_formated_money_text(std::int64_t amount) { return add_number_dividers(fmt::to_string(amount), ","); }
+std::string to_formated_money_text(std::int64_t amount) {
+    return add_number_dividers(fmt::to_string(amount), ",");
+}
 
 std::string to_short_number(std::int64_t number) {
     constexpr struct {
         std::int64_t unit;
         char suffix;
-    } kSteps[] = {{1'000'000'000'000, 'T'}, {1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
-    for (const auto& [unit, suffix] : kSteps) {
+    } Steps[] = {{1'000'000'000'000, 'T'}, {1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
+    for (const auto& [unit, suffix] : Steps) {
         if (number >= unit) {
             const double scaled = static_cast<float>(number) / static_cast<double>(unit);
             return WithDecimalsUpTo(scaled, scaled < 10 ? 1 : 0) + suffix;
@@ -87,7 +93,7 @@ void get_number_and_power_of_10(double value, double& number, double& power, int
 
 number_and_power get_number_and_power_of_10(double value) {
     number_and_power split;
-    get_number_and_power_of_10(value, split.number, split.power, kShownMantissaDigits);
+    get_number_and_power_of_10(value, split.number, split.power, ShownMantissaDigits);
     split.number_str_with_10 = fmt::format("{}*10", split.number);
     split.power_str = fmt::format("{}", split.power);
     return split;
@@ -98,9 +104,13 @@ void get_string_number_and_power_of_10(double value, std::string& out_value, std
     out_power = get_formated_power_of_10(value);
 }
 
-std::string get_formated_number(double value) { return get_number_and_power_of_10(value).number_str_with_10; }
+std::string get_formated_number(double value) {
+    return get_number_and_power_of_10(value).number_str_with_10;
+}
 
-std::string get_formated_power_of_10(double value) { return get_number_and_power_of_10(value).power_str; }
+std::string get_formated_power_of_10(double value) {
+    return get_number_and_power_of_10(value).power_str;
+}
 
 std::string get_name_by_power_of_10(int power, bool scientific_notation) {
     if (scientific_notation) {
@@ -111,10 +121,10 @@ std::string get_name_by_power_of_10(int power, bool scientific_notation) {
         return "";
     }
     if (index < 10) {
-        return fmt::format("{}illion", kFirstPrefixes[index]);
+        return fmt::format("{}illion", FirstPrefixes[index]);
     }
-    return fmt::format("{}{}", kUnitPrefixes[index % 10],
-                       index < 100 ? kTensNames[index / 10] : kHundredsNames.at(index / 100));
+    return fmt::format("{}{}", UnitPrefixes[index % 10],
+                       index < 100 ? TensNames[index / 10] : HundredsNames.at(index / 100));
 }
 
 number_and_name get_number_and_name(double value, bool scientific_notation) {
@@ -123,9 +133,9 @@ number_and_name get_number_and_name(double value, bool scientific_notation) {
     }
     double mantissa = 0;
     double power = 0;
-    get_number_and_power_of_10(value, mantissa, power, kNamedMantissaDigits);
+    get_number_and_power_of_10(value, mantissa, power, NamedMantissaDigits);
     const int excess = static_cast<int>(power) % 3;
-    return {WithDecimalsUpTo(mantissa * std::pow(10, excess), kShownMantissaDigits),
+    return {WithDecimalsUpTo(mantissa * std::pow(10, excess), ShownMantissaDigits),
             get_name_by_power_of_10(static_cast<int>(power) - excess, scientific_notation)};
 }
 
@@ -134,6 +144,8 @@ std::string get_number_and_name_as_string(double value, bool scientific_notation
     return name.empty() ? number : number + " " + name;
 }
 
-std::string get_name_as_string(double value) { return get_number_and_name(value, false).m_name; }
+std::string get_name_as_string(double value) {
+    return get_number_and_name(value, false).m_name;
+}
 
 }  // namespace tarvelon::helpers

@@ -23,7 +23,9 @@ struct number_and_name {
 
 /// `max_double_number` in place of anything larger, infinite or not a number.
 double clamp_big_number(double value);
-inline double clamped(double value) { return clamp_big_number(value); }
+inline double clamped(double value) {
+    return clamp_big_number(value);
+}
 
 /// Groups the digits of an integer text in threes. A leading minus sign is not a digit.
 std::string add_number_dividers(std::string value, std::string_view divider);

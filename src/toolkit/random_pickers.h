@@ -29,7 +29,7 @@ inline int random(int inclusive_min, int exclusive_max) {
 }
 
 inline glm::vec2 random_position_on_circle(float radius) {
-    const float angle = random(0.0F, math::pi_x2);
+    const float angle = random(0.0f, math::pi_x2);
     return {math::cos(angle) * radius, math::sin(angle) * radius};
 }
 
@@ -41,7 +41,7 @@ public:
     explicit cosine_distribution_random(float power) : m_power(power) {}
 
     float get_random() const {
-        const float cosine = math::pow(1.0001F - helpers::random(0.0F, 1.0F), m_power);
+        const float cosine = math::pow(1.0001f - helpers::random(0.0f, 1.0f), m_power);
         return math::saturate(std::acos(math::saturate(cosine)) / math::half_pi);
     }
 
@@ -75,7 +75,7 @@ public:
 
     /// Drops the negligible entries and scales the others to a total of 1.
     void normalize() {
-        std::erase_if(m_probabilities, [](const key_value& entry) { return entry.v < kNegligible; });
+        std::erase_if(m_probabilities, [](const key_value& entry) { return entry.v < Negligible; });
         float sum = 0;
         for (const key_value& entry : m_probabilities) {
             sum += entry.v;
@@ -86,7 +86,7 @@ public:
     }
 
     T get_random_value() const {
-        const float draw = helpers::random(0.0F, 1.0F);
+        const float draw = helpers::random(0.0f, 1.0f);
         float bound = 0;
         for (const auto& [value, probability] : m_probabilities) {
             bound += probability;
@@ -98,7 +98,7 @@ public:
     }
 
 private:
-    static constexpr float kNegligible = 0.0001F;
+    static constexpr float Negligible = 0.0001f;
 
     std::vector<key_value> m_probabilities;
     T m_default_value;

@@ -14,7 +14,7 @@
 namespace tarvelon::serializer {
 namespace {
 
-constexpr int kIndent = 2;
+constexpr int Indent = 2;
 
 bool WriteDurably(const std::string& path, const std::string& bytes) {
     std::FILE* const file = std::fopen(path.c_str(), "wb");
@@ -38,7 +38,9 @@ std::string AsUtf8(const std::string& bytes) {
 
 }  // namespace
 
-std::string indented_json(const std::string& text) { return Json::parse(text).dump(kIndent); }
+std::string indented_json(const std::string& text) {
+    return Json::parse(text).dump(Indent);
+}
 
 void write_file(const std::string& file_name, const std::string& text, bool use_encryption) {
     const std::string draft = file_name + ".new";

@@ -8,7 +8,7 @@
 /// Records as XML texts and files. A failed write is logged; a failed read throws.
 namespace tarvelon::serializer {
 
-inline const std::string kResourcesFolder = "Assets/Resources/";
+inline const std::string ResourcesFolder = "Assets/Resources/";
 
 /// Empty when the record cannot be written.
 template <class T>
@@ -61,12 +61,12 @@ T from_file(const std::string& file_name, bool use_encryption) {
 
 template <class T>
 bool to_resource(const T& obj, const std::string& file_name, bool optimized, bool use_encryption) {
-    return to_file(obj, kResourcesFolder + file_name, optimized, use_encryption);
+    return to_file(obj, ResourcesFolder + file_name, optimized, use_encryption);
 }
 
 template <class T>
 T from_resource(const std::string& file_name, bool use_encryption) {
-    return from_file<T>(kResourcesFolder + file_name, use_encryption);
+    return from_file<T>(ResourcesFolder + file_name, use_encryption);
 }
 
 template <class T>

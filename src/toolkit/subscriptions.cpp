@@ -38,9 +38,13 @@ void subscriptions::add(subscription d) {
     m_subscription.push_back(std::move(d));
 }
 
-void subscriptions::start() { apply(&subscription::start); }
+void subscriptions::start() {
+    apply(&subscription::start);
+}
 
-void subscriptions::pause() { apply(&subscription::stop); }
+void subscriptions::pause() {
+    apply(&subscription::stop);
+}
 
 void subscriptions::cancel() {
     require_idle();

@@ -20,9 +20,15 @@ std::string to_string_dhms(Ticks value, int num_values, bool short_names);
 /// "01:05:09". The hours do not wrap.
 std::string timespan_to_hms_string_OLD(Ticks time_span, bool no_h_if_zero);
 
-inline DateTime to_datetime(std::int64_t value) { return json_date_time::from_unix_time(value); }
-inline std::int64_t to_long_in_seconds(DateTime time) { return json_date_time::to_unix_time(time); }
-inline std::int64_t to_long(DateTime time) { return to_long_in_seconds(time); }
+inline DateTime to_datetime(std::int64_t value) {
+    return json_date_time::from_unix_time(value);
+}
+inline std::int64_t to_long_in_seconds(DateTime time) {
+    return json_date_time::to_unix_time(time);
+}
+inline std::int64_t to_long(DateTime time) {
+    return to_long_in_seconds(time);
+}
 
 /// Milliseconds since local midnight.
 int get_time_in_ms();

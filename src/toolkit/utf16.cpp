@@ -25,7 +25,9 @@ std::string Convert(std::string input, const char* from, const char* to) {
 
 }  // namespace
 
-std::string Encode(std::string_view utf8) { return Convert(std::string(utf8), "UTF-8", "UTF-16LE"); }
+std::string Encode(std::string_view utf8) {
+    return Convert(std::string(utf8), "UTF-8", "UTF-16LE");
+}
 
 std::string Decode(std::string_view bytes, ByteOrder order) {
     return Convert(std::string(bytes), order == ByteOrder::Little ? "UTF-16LE" : "UTF-16BE", "UTF-8");

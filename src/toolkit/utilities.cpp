@@ -5,10 +5,16 @@
 
 namespace tarvelon {
 
-DateTime time::now() { return engine::Port<IDevice>().UtcNow(); }
+DateTime time::now() {
+    return engine::Port<IDevice>().UtcNow();
+}
 
-bool internet_connection::valid() { return engine::Port<IDevice>().IsInternetReachable(); }
+bool internet_connection::valid() {
+    return engine::Port<IDevice>().IsInternetReachable();
+}
 
-void clipboard_extension::copy_to_clipboard(std::string_view str) { engine::Port<IDevice>().SetClipboard(str); }
+void clipboard_extension::copy_to_clipboard(std::string_view str) {
+    engine::Port<IDevice>().SetClipboard(str);
+}
 
 }  // namespace tarvelon

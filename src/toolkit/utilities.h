@@ -25,10 +25,14 @@ void copy_to_clipboard(std::string_view str);
 namespace helpers {
 
 /// Whether this build may start attribution, analytics and advertisements.
-constexpr bool is_valid_store() { return true; }
+constexpr bool is_valid_store() {
+    return true;
+}
 
 /// A touch after the first. The first has the id 0, and mouse buttons have negative ones.
-constexpr bool is_invalid_ui_pointer(int pointer_id) { return pointer_id > 0; }
+constexpr bool is_invalid_ui_pointer(int pointer_id) {
+    return pointer_id > 0;
+}
 
 template <class T>
 T identity(T v) {

@@ -54,6 +54,7 @@ void TestEngine::RestartEngine() {
     Ports().BindInstance<IHttpClient>(http);
     Ports().BindInstance<IStrings>(strings);
     Ports().BindInstance<IContent>(content);
+    outside.BindTo(Ports());
 }
 
 }  // namespace tarvelon

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/task.h"
 #include "support/fake_ports.h"
+#include "support/fake_services.h"
 
 namespace tarvelon {
 
@@ -46,6 +47,7 @@ public:
     FakeHttpClient http;
     FakeStrings strings;
     FakeContent content;
+    FakeServices outside;
     std::vector<std::string> logged;  ///< Every line.
     std::vector<std::string> errors;
 

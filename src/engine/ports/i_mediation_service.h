@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/interface.h"
 #include "engine/event.h"
+#include "engine/interface.h"
 
 namespace tarvelon {
 

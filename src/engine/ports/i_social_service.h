@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/interface.h"
 #include "engine/event.h"
+#include "engine/interface.h"
 #include "engine/ports/i_analytics_service.h"
 #include "engine/task.h"
 

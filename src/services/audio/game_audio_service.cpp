@@ -13,13 +13,21 @@ struct Registered {
 
 }  // namespace
 
-IAudioService* IAudioService::Instance() { return engine::Singleton<Registered>().service; }
+IAudioService* IAudioService::Instance() {
+    return engine::Singleton<Registered>().service;
+}
 
-void IAudioService::SetInstance(IAudioService* service) { engine::Singleton<Registered>().service = service; }
+void IAudioService::SetInstance(IAudioService* service) {
+    engine::Singleton<Registered>().service = service;
+}
 
-GameAudioService::GameAudioService(IMixer& mixer) : _mixer(mixer) { SetInstance(this); }
+GameAudioService::GameAudioService(IMixer& mixer) : _mixer(mixer) {
+    SetInstance(this);
+}
 
-GameAudioService::~GameAudioService() { SetInstance(nullptr); }
+GameAudioService::~GameAudioService() {
+    SetInstance(nullptr);
+}
 
 void GameAudioService::SetMuteSound(bool muted) {
     _soundsMute = muted;
@@ -55,7 +63,9 @@ void GameAudioService::PlayOneShot(const std::string& soundId, bool autoRelease)
     }
 }
 
-bool GameAudioService::Stop(const std::string& soundId) { return _audioSourcesController.FreeAudioSource(soundId); }
+bool GameAudioService::Stop(const std::string& soundId) {
+    return _audioSourcesController.FreeAudioSource(soundId);
+}
 
 bool GameAudioService::StopAndRelease(const std::string& soundId) {
     _loadedClips.erase(soundId);
