@@ -10,6 +10,14 @@ namespace tarvelon {
 
 enum class Haptic { Selection, Light, Medium, Heavy, Success, Warning, Failure };
 
+/// Pixels along each edge of the screen that a notch or a system bar covers.
+struct ScreenInsets {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
 /// The machine that the game runs on.
 class IDevice : public Interface {
 public:
@@ -24,6 +32,8 @@ public:
 
     /// A two-letter code such as "en".
     virtual std::string SystemLanguage() const = 0;
+
+    virtual ScreenInsets SafeAreaInsets() const { return {}; }
 
     virtual void OpenUrl(std::string_view url) = 0;
     virtual void SetClipboard(std::string_view text) = 0;

@@ -13,6 +13,8 @@ namespace {
 constexpr qreal DefaultLeastShrink = 0.55;
 constexpr qreal ShrinkStep = 0.95;
 constexpr qreal FitTolerance = 0.5;
+/// The heaviest Comfortaa is still too thin beside the art's outlines.
+constexpr qreal BodyThickening = 0.035;
 
 QFont FontOf(Label::Typeface face, int size) {
     QFont font(face == Label::Body ? QStringLiteral("Comfortaa") : QStringLiteral("Vollkorn"));
@@ -155,7 +157,11 @@ void Label::Paint(QPainter& painter, qreal pixelsPerUnit) const {
     }
     ArtLibrary& drawings = Stage::Current().Drawings();
     for (auto shape = shapes.begin(); const RichText::Span& span : _block->Spans()) {
-        painter.fillPath(*shape++, span.color.isValid() ? span.color : _color);
+        const QColor color = span.color.isValid() ? span.color : _color;
+        if (_face == Body) {
+            painter.strokePath(*shape, QPen(color, _size * BodyThickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+        painter.fillPath(*shape++, color);
         if (!span.sprite.isEmpty()) {
             const QString path = drawings.Resolve(*this, span.sprite.toStdString());
             const QRectF box = _block->Boxes(span).front();

@@ -1,0 +1,3 @@
+#include "ui/kit/gauge.h"
+
+#include "moc_gauge.cpp"
