@@ -10,9 +10,18 @@
 
 namespace tarvelon {
 
+/// The analytics event for impressions of a network whose lower-case name matches.
+struct ad_network_event {
+    std::vector<std::string> contains;
+    std::vector<std::string> equals;
+    std::string event;
+    TARVELON_RECORD(contains, equals, event)
+};
+
 /// What is fixed for one build. Tokens, keys and addresses come from the build's configuration, never from the code.
 struct developer_constants {
     static developer_constants& instance() { return engine::Singleton<developer_constants>(); }
+    static std::string app_version();
 
     bool developer_build = engine::Port<IDevice>().IsDeveloperBuild();
 
@@ -28,6 +37,8 @@ struct developer_constants {
     std::string rewarded_ad_unit_id;
     std::string interstitial_ad_unit_id_high_cpm;
     std::string rewarded_ad_unit_id_high_cpm;
+    /// The first that matches is sent.
+    std::vector<ad_network_event> ad_network_events;
 
     std::string cipher_pass_phrase;
     std::string cipher_salt;
@@ -41,8 +52,8 @@ struct developer_constants {
 
     TARVELON_RECORD(game_name, support_address, store_url, share_url, attribution_token, mediation_sdk_key,
                     mediation_developer_ids, interstitial_ad_unit_id, rewarded_ad_unit_id,
-                    interstitial_ad_unit_id_high_cpm, rewarded_ad_unit_id_high_cpm, cipher_pass_phrase, cipher_salt,
-                    num_time_fetches, use_cloud_functions_time, use_web_time)
+                    interstitial_ad_unit_id_high_cpm, rewarded_ad_unit_id_high_cpm, ad_network_events,
+                    cipher_pass_phrase, cipher_salt, num_time_fetches, use_cloud_functions_time, use_web_time)
 };
 
 }  // namespace tarvelon

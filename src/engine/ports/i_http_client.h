@@ -7,6 +7,9 @@
 
 namespace tarvelon {
 
+/// Stands for the time service, wherever the settings say that it is.
+inline constexpr const char* TimeServiceUrl = "service://time";
+
 struct HttpRequest {
     std::string url;
     std::string method = "GET";
