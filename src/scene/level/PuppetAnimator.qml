@@ -263,6 +263,14 @@ Animator {
     }
 
     Clip {
+        name: "fall"
+        SequentialAnimation {
+            Pose { of: figure; ms: 400; lean: -14; left: 70; right: 90; speaking: true }
+            Pose { of: figure; ms: 800; lift: -1500; lean: -40; left: 95; right: 95; ease: Easing.InQuad }
+        }
+    }
+
+    Clip {
         name: "appear"; next: "idle"
         SequentialAnimation {
             Pose { of: figure; ms: 0; lift: 1900; stretch: 0.1 }

@@ -109,6 +109,11 @@ LevelView {
             Sway { x: 86; y: -158; angle: 8; period: 2.8; phase: 0.9; Art { source: "sock_4.svg" } }
         }
     }
+    Actor {
+        name: "scene"
+        Look { name: "none" }
+        Look { name: "sock_heap"; Art { source: "sock_heap.svg" } }
+    }
     Travel { x: 40; y: 1181; dx: 28; dy: -300; period: 8; phase: 0.26; Art { source: "ember.svg" } }
     Travel { x: 183; y: 1397; dx: -4; dy: -300; period: 7.7; phase: 0.79; Art { source: "ember.svg" } }
     Travel { x: 326; y: 1156; dx: -38; dy: -300; period: 8.2; phase: 0.43; Art { source: "ember.svg" } }

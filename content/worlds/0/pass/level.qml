@@ -62,30 +62,30 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "spring_0.svg" }
-            Travel { x: 32; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.1; Art { source: "smoke_2.svg" } }
-            Travel { x: 32; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.43; Art { source: "smoke_2.svg" } }
-            Travel { x: 32; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.76; Art { source: "smoke_2.svg" } }
+            Travel { x: 33; y: -51; dx: 21; dy: -90; period: 4.5; phase: 0.1; Art { source: "smoke_2.svg" } }
+            Travel { x: 33; y: -51; dx: 21; dy: -90; period: 4.5; phase: 0.43; Art { source: "smoke_2.svg" } }
+            Travel { x: 33; y: -51; dx: 21; dy: -90; period: 4.5; phase: 0.76; Art { source: "smoke_2.svg" } }
         }
         Look {
             name: "stage_1"
             Art { source: "spring_1.svg" }
-            Travel { x: 47; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.1; Art { source: "smoke_2.svg" } }
-            Travel { x: 47; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.43; Art { source: "smoke_2.svg" } }
-            Travel { x: 47; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.76; Art { source: "smoke_2.svg" } }
+            Travel { x: 47; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.1; Art { source: "smoke_3.svg" } }
+            Travel { x: 47; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.43; Art { source: "smoke_3.svg" } }
+            Travel { x: 47; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.76; Art { source: "smoke_3.svg" } }
         }
         Look {
             name: "stage_2"
             Art { source: "spring_2.svg" }
-            Travel { x: 60; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.1; Art { source: "smoke_2.svg" } }
-            Travel { x: 60; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.43; Art { source: "smoke_2.svg" } }
-            Travel { x: 60; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.76; Art { source: "smoke_2.svg" } }
+            Travel { x: 60; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.1; Art { source: "smoke_3.svg" } }
+            Travel { x: 60; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.43; Art { source: "smoke_3.svg" } }
+            Travel { x: 60; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.76; Art { source: "smoke_3.svg" } }
         }
         Look {
             name: "stage_3"
             Art { source: "spring_3.svg" }
-            Travel { x: 71; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.1; Art { source: "smoke_2.svg" } }
-            Travel { x: 71; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.43; Art { source: "smoke_2.svg" } }
-            Travel { x: 71; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.76; Art { source: "smoke_2.svg" } }
+            Travel { x: 71; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.1; Art { source: "smoke_3.svg" } }
+            Travel { x: 71; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.43; Art { source: "smoke_3.svg" } }
+            Travel { x: 71; y: -50; dx: 21; dy: -88; period: 4.5; phase: 0.76; Art { source: "smoke_3.svg" } }
         }
     }
     Travel { x: 20; y: 421; dx: -32; dy: 480; period: 10.3; phase: 0.26; Art { source: "snow.svg" } }

@@ -3,10 +3,10 @@ import Tarvelon.View
 import Tarvelon.Scene
 
 CutSceneActor {
-    x: 830; y: 1620
+    x: 800; y: 1655
     animator: PuppetAnimator { id: moves; figure: figure }
     Puppet {
-        id: figure; size: 0.58; neck: -170; shoulder: Qt.point(70, -180)
+        id: figure; size: 0.52; neck: -170; shoulder: Qt.point(70, -180)
         ground: Art { source: "ground.svg" }
         back: Art { source: "back.svg" }
         body: Art { source: "body.svg" }
