@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui_framework/windows/base_popup.h"
+
+namespace tarvelon {
+
+class PresentPopup : public BasePopup {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+}  // namespace tarvelon

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+PresentPopup {
+    Panel { title.text: "PresentPopup" }
+}

@@ -1,0 +1,3 @@
+#include "ui/popups/bonuses/watch_ad_for_gold_popup.h"
+
+#include "moc_watch_ad_for_gold_popup.cpp"

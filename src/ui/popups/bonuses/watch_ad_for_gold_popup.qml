@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+WatchADForGoldPopup {
+    Panel { title.text: "WatchADForGoldPopup" }
+}

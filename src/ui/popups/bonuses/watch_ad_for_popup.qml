@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+WatchADForPopup {
+    Panel { title.text: "WatchADForPopup" }
+}

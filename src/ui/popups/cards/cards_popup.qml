@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+CardsPopup {
+    Panel { title.text: "CardsPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+OpenCardsChestPopup {
+    Panel { title.text: "OpenCardsChestPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+ChaptersAllPopup {
+    Panel { title.text: "ChaptersAllPopup" }
+}

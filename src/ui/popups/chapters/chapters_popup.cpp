@@ -1,0 +1,3 @@
+#include "ui/popups/chapters/chapters_popup.h"
+
+#include "moc_chapters_popup.cpp"

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+ChaptersPopup {
+    Panel { title.text: "ChaptersPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+CollectiblesPopup {
+    Panel { title.text: "CollectiblesPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+DebugPopup {
+    Panel { title.text: "DebugPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+ReturnHomePopup {
+    Panel { title.text: "ReturnHomePopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+ExtraEpisodesPopup {
+    Panel { title.text: "ExtraEpisodesPopup" }
+}

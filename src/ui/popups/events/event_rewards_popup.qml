@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+EventRewardsPopup {
+    Panel { title.text: "EventRewardsPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+FinishEventPopup {
+    Panel { title.text: "FinishEventPopup" }
+}

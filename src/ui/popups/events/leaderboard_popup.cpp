@@ -1,0 +1,3 @@
+#include "ui/popups/events/leaderboard_popup.h"
+
+#include "moc_leaderboard_popup.cpp"

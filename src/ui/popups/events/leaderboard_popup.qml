@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+LeaderboardPopup {
+    Panel { title.text: "LeaderboardPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+StartNewEventPopup {
+    Panel { title.text: "StartNewEventPopup" }
+}

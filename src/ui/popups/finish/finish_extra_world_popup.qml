@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+FinishExtraWorldPopup {
+    Panel { title.text: "FinishExtraWorldPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+FinishGamePopup {
+    Panel { title.text: "FinishGamePopup" }
+}

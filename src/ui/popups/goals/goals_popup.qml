@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+GoalsPopup {
+    Panel { title.text: "GoalsPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+HolinessLevelUpPopup {
+    Panel { title.text: "HolinessLevelUpPopup" }
+}

@@ -1,0 +1,3 @@
+#include "ui/popups/holiness/holiness_popup.h"
+
+#include "moc_holiness_popup.cpp"

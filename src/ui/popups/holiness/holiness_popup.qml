@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+HolinessPopup {
+    Panel { title.text: "HolinessPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+HollyWaterOfferPopup {
+    Panel { title.text: "HollyWaterOfferPopup" }
+}

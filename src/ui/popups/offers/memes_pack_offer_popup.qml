@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+MemesPackOfferPopup {
+    Panel { title.text: "MemesPackOfferPopup" }
+}

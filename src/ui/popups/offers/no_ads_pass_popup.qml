@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+NoAdsPassPopup {
+    Panel { title.text: "NoAdsPassPopup" }
+}

@@ -1,0 +1,3 @@
+#include "ui/popups/prayers/angel_guardian_popup.h"
+
+#include "moc_angel_guardian_popup.cpp"

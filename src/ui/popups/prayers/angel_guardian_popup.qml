@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+AngelGuardianPopup {
+    Panel { title.text: "AngelGuardianPopup" }
+}

@@ -1,0 +1,3 @@
+#include "ui/popups/prayers/heavenly_prayer_popup.h"
+
+#include "moc_heavenly_prayer_popup.cpp"

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+HeavenlyPrayerPopup {
+    Panel { title.text: "HeavenlyPrayerPopup" }
+}

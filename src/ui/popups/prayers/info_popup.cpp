@@ -1,0 +1,3 @@
+#include "ui/popups/prayers/info_popup.h"
+
+#include "moc_info_popup.cpp"

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+InfoPopup {
+    Panel { title.text: "InfoPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+RewardPopup {
+    Panel { title.text: "RewardPopup" }
+}

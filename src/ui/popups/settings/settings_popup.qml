@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+SettingsPopup {
+    Panel { title.text: "SettingsPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+ShieldsPopup {
+    Panel { title.text: "ShieldsPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+BoosterInfoPopup {
+    Panel { title.text: "BoosterInfoPopup" }
+}

@@ -1,0 +1,3 @@
+#include "ui/popups/shop/buy_gold_popup.h"
+
+#include "moc_buy_gold_popup.cpp"

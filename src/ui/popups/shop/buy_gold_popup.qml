@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+BuyGoldPopup {
+    Panel { title.text: "BuyGoldPopup" }
+}

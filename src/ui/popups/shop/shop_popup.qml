@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+ShopPopup {
+    Panel { title.text: "ShopPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+UpgradesPopup {
+    Panel { title.text: "UpgradesPopup" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+WelcomeBackPopup {
+    Panel { title.text: "WelcomeBackPopup" }
+}

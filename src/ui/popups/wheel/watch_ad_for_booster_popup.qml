@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelon.Ui
+
+WatchADForBoosterPopup {
+    Panel { title.text: "WatchADForBoosterPopup" }
+}
