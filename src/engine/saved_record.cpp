@@ -10,6 +10,15 @@ void KeepUnreadable(IPreferences& preferences, std::string_view key) {
 
 bool SaveText(IPreferences& preferences, std::string_view key, std::string_view text) {
     preferences.SetString(key, text);
+    return Flush(preferences, key);
+}
+
+bool SaveInt(IPreferences& preferences, std::string_view key, int value) {
+    preferences.SetInt(key, value);
+    return Flush(preferences, key);
+}
+
+bool Flush(IPreferences& preferences, std::string_view key) {
     if (!preferences.Save()) {
         log::Error("Cannot save {}: the store refused the write", key);
         return false;

@@ -10,6 +10,10 @@ void KeepUnreadable(IPreferences& preferences, std::string_view key);
 
 /// Stores and flushes. A write that the store refuses is logged and gives false.
 bool SaveText(IPreferences& preferences, std::string_view key, std::string_view text);
+bool SaveInt(IPreferences& preferences, std::string_view key, int value);
+
+/// Flushes a change made to `key`, on the same terms.
+bool Flush(IPreferences& preferences, std::string_view key);
 
 /// Hands the text under `key` to `read`. False when there is none, or when `read` throws `JsonError`: then the fault
 /// is logged and the text is kept aside.

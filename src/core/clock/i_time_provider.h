@@ -5,6 +5,11 @@
 
 namespace tarvelon {
 
+/// Whether the game clock can ever show `seconds`. A saved time that fails this is damaged.
+constexpr bool IsGameTime(double seconds) {
+    return seconds >= 0 && seconds <= ToSeconds(LastDateTime - FirstDateTime);
+}
+
 /// The game clock: the one source of every time that is saved or compared across runs. It follows a time server, so
 /// that moving the device's clock earns nothing, and the device's clock until the server has answered.
 class ITimeProvider : public Interface {

@@ -1,0 +1,66 @@
+#include "core/clock/time_provider.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/numbers.h"
+
+namespace tarvelon {
+
+TimeProvider::TimeProvider(IServerTimeService& serverTimeService, IDevice& device)
+    : _serverTimeService(serverTimeService), _device(device) {
+    _fetches.Start(SyncServerTime());
+}
+
+void TimeProvider::UseServerTime(bool use) {
+    _allowServerTime = use;
+    if (use) {
+        _fetches.Start(SyncServerTime());
+    } else {
+        _fetches.CancelAll();
+        _isUsingServerTime = false;
+    }
+}
+
+void TimeProvider::Tick() {
+    if (!_allowServerTime) {
+        return;
+    }
+    const auto frameDelta = static_cast<float>(engine::UnscaledTime() - _lastServerTickUpdate);
+    if (_isUsingServerTime && frameDelta > 0) {
+        Advance(frameDelta);
+    } else if (!_isUsingServerTime && frameDelta > NoServerTimeSyncTryPeriod) {
+        _fetches.Start(SyncServerTime());
+    }
+}
+
+Task<> TimeProvider::SyncServerTime() {
+    _lastServerTickUpdate = engine::UnscaledTime();
+    try {
+        _serverTime = co_await _serverTimeService.GetServerTimeUtcAsync();
+        _isUsingServerTime = true;
+        Stamp();
+    } catch (const std::runtime_error& failure) {
+        log::Error("Cannot get server's time : {}", failure.what());
+    }
+}
+
+void TimeProvider::Advance(float frameDelta) {
+    const auto deviceDelta = static_cast<float>(ToSeconds(_device.UtcNow() - _serverTimeSyncLocalTime));
+    const bool clocksDisagree = deviceDelta < 0 || std::abs(deviceDelta - frameDelta) > TimeErrorMinAsyncSeconds;
+    if (clocksDisagree) {
+        log::Error("System time synchronisation error! dateTimeDt = {}", NumberText(deviceDelta));
+    }
+    const double step = clocksDisagree ? frameDelta : deviceDelta;
+    _serverTime += std::chrono::milliseconds(std::llround(step * 1000));
+    Stamp();
+    if (clocksDisagree || std::max(frameDelta, deviceDelta) > TimeLagToResyncServerTime) {
+        _fetches.Start(SyncServerTime());
+    }
+}
+
+void TimeProvider::Stamp() {
+    _lastServerTickUpdate = engine::UnscaledTime();
+    _serverTimeSyncLocalTime = _device.UtcNow();
+}
+
+}  // namespace tarvelon

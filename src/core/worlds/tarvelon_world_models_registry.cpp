@@ -1,0 +1,33 @@
+#include "core/worlds/tarvelon_world_models_registry.h"
+
+#include "engine/lookup.h"
+
+namespace tarvelon {
+
+void TarvelonWorldModelsRegistry::Add(TarvelonWorldModel model) {
+    auto& models = model.IsEvent() ? EventModels : WorldModels;
+    const auto place = std::ranges::upper_bound(models, model.WorldId, {}, &TarvelonWorldModel::WorldId);
+    models.insert(place, std::move(model));
+    ListIds();
+}
+
+const TarvelonWorldModel* TarvelonWorldModelsRegistry::GetWorldModel(int worldId) const {
+    const auto* world = FindBy(WorldModels, &TarvelonWorldModel::WorldId, worldId);
+    return world ? world : FindBy(EventModels, &TarvelonWorldModel::WorldId, worldId);
+}
+
+void TarvelonWorldModelsRegistry::ListIds() {
+    _availableWorldIds = _eventWorldIds = _campaignWorldIds = {};
+    for (const auto& world : WorldModels) {
+        _availableWorldIds.push_back(world.WorldId);
+        if (world.IsMainWorld) {
+            _campaignWorldIds.push_back(world.WorldId);
+        }
+    }
+    for (const auto& event : EventModels) {
+        _availableWorldIds.push_back(event.WorldId);
+        _eventWorldIds.push_back(event.WorldId);
+    }
+}
+
+}  // namespace tarvelon
