@@ -19,34 +19,34 @@ void Read(const IContent& files, std::string_view path, Model& model) {
 
 /// A file that is named after its world cannot share that world with another.
 template <class Model>
-Model ReadForWorld(const IContent& files, const std::string& path, std::string (*pathOf)(int worldId)) {
+Model ReadForWorld(const IContent& files, const std::string& path) {
     auto model = ReadModelFile<Model>(files, path);
-    if (path != pathOf(model.WorldId)) {
-        throw ContentError(path, fmt::format("$.WorldId: world {} belongs in {}", model.WorldId, pathOf(model.WorldId)));
+    if (const auto name = fmt::format("/world_{}.json", model.WorldId); !path.ends_with(name)) {
+        throw ContentError(path, fmt::format("$.WorldId: world {} belongs in {}", model.WorldId, name.substr(1)));
     }
     return model;
 }
 
-void ReadWorlds(const IContent& files, TarvelonWorldModelsRegistry& registry) {
-    for (const auto& path : files.List("models/worlds")) {
-        registry.Add(ReadForWorld<TarvelonWorldModel>(files, path, WorldFile));
+}  // namespace
+
+void ReadWorlds(const IContent& files, std::string_view folder, TarvelonWorldModelsRegistry& registry) {
+    for (const auto& path : files.List(folder)) {
+        registry.Add(ReadForWorld<TarvelonWorldModel>(files, path));
     }
     if (!registry.GetWorldModel(0)) {
-        throw ContentError(WorldFile(0), "the first campaign is missing");
+        throw ContentError(folder, "the first campaign, world_0.json, is missing");
     }
 }
 
-void ReadCutScenes(const IContent& files, TarvelonCutScenesRegistry& registry) {
-    for (const auto& path : files.List("models/cutscenes")) {
-        auto world = ReadForWorld<WorldCutScenes>(files, path, CutScenesFile);
+void ReadCutScenes(const IContent& files, std::string_view folder, TarvelonCutScenesRegistry& registry) {
+    for (const auto& path : files.List(folder)) {
+        auto world = ReadForWorld<WorldCutScenes>(files, path);
         for (auto& cutScene : world.CutScenes) {
             cutScene.Requirements.WorldId = world.WorldId;
             registry.CutScenes.push_back(std::move(cutScene));
         }
     }
 }
-
-}  // namespace
 
 GameContent LoadGameContent(const IContent& files) {
     GameContent content;
@@ -59,8 +59,8 @@ GameContent LoadGameContent(const IContent& files) {
     Read(files, "models/cards.json", content.Cards);
     Read(files, "models/shields.json", content.Shields);
     Read(files, "models/leaderboards.json", content.Leaderboards);
-    ReadWorlds(files, content.Worlds);
-    ReadCutScenes(files, content.CutScenes);
+    ReadWorlds(files, "models/worlds", content.Worlds);
+    ReadCutScenes(files, "models/cutscenes", content.CutScenes);
     return content;
 }
 

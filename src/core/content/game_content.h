@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "core/cards/collectible_cards_model.h"
 #include "core/clock/server_time_config.h"
 #include "core/cutscenes/tarvelon_cut_scenes_registry.h"
@@ -35,5 +33,8 @@ struct GameContent {
 /// Reads content/models. A world or a world's cut-scenes join the game by being a file in their folder.
 /// Throws `ContentError`.
 GameContent LoadGameContent(const IContent& files);
+
+void ReadWorlds(const IContent& files, std::string_view folder, TarvelonWorldModelsRegistry& registry);
+void ReadCutScenes(const IContent& files, std::string_view folder, TarvelonCutScenesRegistry& registry);
 
 }  // namespace tarvelon

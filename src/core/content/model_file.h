@@ -27,12 +27,4 @@ Model ReadModelFile(const IContent& files, std::string_view path) {
     }
 }
 
-inline std::string WorldFile(int worldId) {
-    return fmt::format("models/worlds/world_{}.json", worldId);
-}
-
-inline std::string CutScenesFile(int worldId) {
-    return fmt::format("models/cutscenes/world_{}.json", worldId);
-}
-
 }  // namespace tarvelon
