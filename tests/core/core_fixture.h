@@ -47,7 +47,6 @@ public:
     void Start() {
         if (_project) {
             Stop();
-            preferences.values = preferences.flushed;
         }
         services.BindTo(Ports());
         BindOwnPorts();

@@ -1,5 +1,7 @@
 #include "core/clock/time_provider.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numbers.h"

@@ -1,5 +1,8 @@
 #include "core/cutscenes/tarvelon_cut_scenes_registry.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/lookup.h"
 
 namespace tarvelon {

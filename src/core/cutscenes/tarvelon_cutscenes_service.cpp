@@ -1,5 +1,7 @@
 #include "core/cutscenes/tarvelon_cutscenes_service.h"
 
+#include <algorithm>
+
 #include "core/worlds/i_current_world_data_provider.h"
 #include "engine/log.h"
 #include "engine/waits.h"

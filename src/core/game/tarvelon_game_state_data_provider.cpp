@@ -1,5 +1,7 @@
 #include "core/game/tarvelon_game_state_data_provider.h"
 
+#include <algorithm>
+
 #include "core/shop/shop_model.h"
 #include "core/state/tarvelon_states_loader.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
@@ -39,8 +41,13 @@ TarvelonGameStateDataProvider::TarvelonGameStateDataProvider(const ShopModel& sh
                                                              TarvelonWorldDataProvider& worlds,
                                                              TarvelonStatesLoader& statesLoader, IAudioService& audio,
                                                              IPreferences& preferences)
-    : _shopModel(shopModel), _time(time), _worlds(worlds), _statesLoader(statesLoader), _audio(audio),
-      _preferences(preferences), _state(*statesLoader.LoadOrCreateGameState(true)),
+    : _shopModel(shopModel),
+      _time(time),
+      _worlds(worlds),
+      _statesLoader(statesLoader),
+      _audio(audio),
+      _preferences(preferences),
+      _state(*statesLoader.LoadOrCreateGameState(true)),
       _currentWorldId(SavedActiveWorldId()) {
     audio.SetMuteMusic(!IsMusicOn());
     audio.SetMuteSound(!IsSoundOn());

@@ -1,5 +1,7 @@
 #include "core/income/base_income.h"
 
+#include <ranges>
+
 #include "core/shields/shields_model.h"
 #include "core/shop/shop_model.h"
 

@@ -20,8 +20,8 @@ struct WorldModifiers {
     float angelGuardianSpeed = 1;
 };
 
-/// Turns a world's levels and bonuses, and the player's shields and permanent upgrades, into the four figures that every
-/// frame's income follows from. Bonuses and shields add up (two doublings give x3); permanent upgrades multiply.
+/// Turns a world's levels and bonuses, and the player's shields and permanent upgrades, into the four figures that
+/// every frame's income follows from. Bonuses and shields add up (two doublings give x3); permanent upgrades multiply.
 class BaseIncome {
 public:
     BaseIncome(const IGameStateDataProvider& game, const ShopModel& shop, const ShieldsModel& shields)

@@ -1,5 +1,7 @@
 #include "core/income/tarvelon_game_worlds_processor.h"
 
+#include <utility>
+
 #include "core/clock/i_time_provider.h"
 #include "core/remote_settings/i_remote_settings_provider.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
@@ -13,7 +15,12 @@ TarvelonGameWorldsProcessor::TarvelonGameWorldsProcessor(ITimeProvider& time, Ta
                                                          IGameStateDataProvider& game,
                                                          const TarvelonGameModel& gameModel, IShopService& shop,
                                                          const ShieldsModel& shields)
-    : _time(time), _worlds(worlds), _remoteSettings(remoteSettings), _game(game), _gameModel(gameModel), _shop(shop),
+    : _time(time),
+      _worlds(worlds),
+      _remoteSettings(remoteSettings),
+      _game(game),
+      _gameModel(gameModel),
+      _shop(shop),
       _shields(shields) {
     // The world asked for may yet turn out closed, so the next tick looks at where the player ended up.
     _subscriptions += game.ActiveWorldChanged.Subscribe([this](int) { _hasWorldChanged = true; });

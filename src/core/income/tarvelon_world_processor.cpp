@@ -1,5 +1,7 @@
 #include "core/income/tarvelon_world_processor.h"
 
+#include <algorithm>
+
 #include "core/game/tarvelon_game_model.h"
 #include "core/shop/i_shop_service.h"
 #include "engine/log.h"
@@ -10,8 +12,12 @@ namespace tarvelon {
 TarvelonWorldProcessor::TarvelonWorldProcessor(std::shared_ptr<TarvelonWorldData> worldData,
                                                const TarvelonGameModel& gameModel, const IShopService& shop,
                                                const ShieldsModel& shields, const IGameStateDataProvider& game)
-    : _worldData(std::move(worldData)), _model(_worldData->Model), _state(*_worldData->State), _gameModel(gameModel),
-      _shop(shop), _baseIncome(game, shop.ShopModel(), shields) {
+    : _worldData(std::move(worldData)),
+      _model(_worldData->Model),
+      _state(*_worldData->State),
+      _gameModel(gameModel),
+      _shop(shop),
+      _baseIncome(game, shop.ShopModel(), shields) {
     _state.SetDirty();
 }
 

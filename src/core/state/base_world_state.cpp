@@ -1,5 +1,7 @@
 #include "core/state/base_world_state.h"
 
+#include <utility>
+
 #include "engine/numbers.h"
 #include "toolkit/debug.h"
 

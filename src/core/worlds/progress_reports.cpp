@@ -1,5 +1,9 @@
 #include "core/worlds/progress_reports.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
 #include "services/mmp.h"
 
 namespace tarvelon::progress_reports {

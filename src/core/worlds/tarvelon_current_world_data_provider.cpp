@@ -1,5 +1,7 @@
 #include "core/worlds/tarvelon_current_world_data_provider.h"
 
+#include <utility>
+
 #include "core/game/tarvelon_game_state_data_provider.h"
 #include "core/shields/i_shields_service.h"
 #include "core/state/tarvelon_states_loader.h"
@@ -9,11 +11,18 @@
 
 namespace tarvelon {
 
-TarvelonCurrentWorldDataProvider::TarvelonCurrentWorldDataProvider(
-    ITimeProvider& time, TarvelonWorldDataProvider& worlds, TarvelonStatesLoader& statesLoader,
-    TarvelonGameStateDataProvider& game, const TarvelonCutScenesRegistry& cutScenes, IShopService& shop,
-    IShieldsService& shields)
-    : _time(time), _worlds(worlds), _statesLoader(statesLoader), _game(game), _cutScenes(cutScenes), _shop(shop),
+TarvelonCurrentWorldDataProvider::TarvelonCurrentWorldDataProvider(ITimeProvider& time,
+                                                                   TarvelonWorldDataProvider& worlds,
+                                                                   TarvelonStatesLoader& statesLoader,
+                                                                   TarvelonGameStateDataProvider& game,
+                                                                   const TarvelonCutScenesRegistry& cutScenes,
+                                                                   IShopService& shop, IShieldsService& shields)
+    : _time(time),
+      _worlds(worlds),
+      _statesLoader(statesLoader),
+      _game(game),
+      _cutScenes(cutScenes),
+      _shop(shop),
       _shields(shields) {
     InitCurrentWorldData(game.CurrentWorldId());
     _subscriptions += game.ActiveWorldChangeRequested.Subscribe([this](int) { SaveProgress(false); });

@@ -1,4 +1,7 @@
 #include "core/clock/i_time_provider.h"
+
+#include <utility>
+
 #include "core/game/tarvelon_game_state_data_provider.h"
 #include "core/shields/i_shields_service.h"
 #include "core/shop/i_shop_service.h"
@@ -109,7 +112,8 @@ bool TarvelonCurrentWorldDataProvider::SpeedUpUpgradeDelay(const std::string& up
         return false;
     }
     const int awaitedLevel = GetUpgradeLevel(upgradeId) + 1;
-    const int seconds = upgrade->GetSkipTimeSecondsAtLevel(awaitedLevel, IsEvent(), CurrentWorldId(), CurrentChapterId());
+    const int seconds =
+        upgrade->GetSkipTimeSecondsAtLevel(awaitedLevel, IsEvent(), CurrentWorldId(), CurrentChapterId());
     debug::green_log(fmt::format("Speeding up upgrade {} with {} seconds", upgradeId, seconds));
     CurrentWorldState().SpeedUpUpgradeDelay(upgradeId, std::max(seconds, 0));
     return true;

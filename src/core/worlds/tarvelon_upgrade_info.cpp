@@ -1,5 +1,8 @@
 #include "core/worlds/tarvelon_upgrade_info.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/remote_settings/remote_settings.h"
 #include "engine/json.h"
 #include "engine/lookup.h"

@@ -1,5 +1,8 @@
 #include "core/worlds/tarvelon_world_data.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace tarvelon {
 
 bool TarvelonWorldData::IsNew() const {

@@ -1,5 +1,7 @@
 #include "core/worlds/tarvelon_world_models_registry.h"
 
+#include <algorithm>
+
 #include "engine/lookup.h"
 
 namespace tarvelon {

@@ -1,5 +1,8 @@
 #include "core/worlds/upgrade_market.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace tarvelon {
 
 bool UpgradeMarket::IsFulfilled(const UpgradeBlocker& blocker) const {

@@ -1,5 +1,8 @@
 #include "core/worlds/world_state_repair.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/clock/i_time_provider.h"
 #include "engine/log.h"
 
