@@ -1,0 +1,46 @@
+#include "core/events/tarvelon_event_model.h"
+
+#include "core/shields/i_shields_service.h"
+#include "core/state/tarvelon_event_state.h"
+#include "engine/find.h"
+#include "engine/log.h"
+
+namespace tarvelon {
+namespace {
+
+/// Prizes are drawn when the event starts, before its world has any income.
+RewardSet DrawPrize(const RewardTemplate& prize, const std::string& shieldId = {}) {
+    RewardSet set = prize.EvaluateSet(0, 1);
+    if (!shieldId.empty()) {
+        set.Rewards.front() = {Reward::Shield, 1, shieldId};
+    }
+    return set;
+}
+
+}  // namespace
+
+int TarvelonEventModel::GetRewardScore(std::string_view upgradeId, int range) const {
+    const auto* const table = FindBy(ScoresPerUpgradeThresholds, &EventUpgradeThresholdsScores::UpgradeId, upgradeId);
+    if (!table) {
+        log::Error("Event score thresholds wasn't set for upgrade {}", upgradeId);
+        return 0;
+    }
+    return range >= 0 && range < std::ssize(table->ReachScore) ? table->ReachScore[range] : 0;
+}
+
+std::vector<ScoreRewardState> TarvelonEventModel::GenerateScoreRewards() const {
+    std::vector<ScoreRewardState> stages;
+    for (const ScoreRewardInfo& stage : ScoreRewards) {
+        stages.push_back({stage.TargetScore, DrawPrize(stage.RewardTemplate)});
+    }
+    return stages;
+}
+
+std::vector<RewardSet> TarvelonEventModel::GenerateFirstPlacesRewards(IShieldsService& shields) const {
+    const auto [firstShield, secondShield] = shields.GetTwoRandomLockedShieldIds();
+    return {DrawPrize(FirstPlaceRewardsTemplate, FirstRewardShouldContainShield ? firstShield : ""),
+            DrawPrize(SecondPlaceRewardsTemplate, SecondRewardShouldContainShield ? secondShield : ""),
+            DrawPrize(ThirdPlaceRewardsTemplate)};
+}
+
+}  // namespace tarvelon

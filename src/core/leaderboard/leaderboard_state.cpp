@@ -1,0 +1,35 @@
+#include "core/leaderboard/leaderboard_state.h"
+
+#include "engine/json.h"
+#include "engine/log.h"
+#include "engine/numbers.h"
+
+namespace tarvelon {
+
+void LeaderboardActorState::AppendScore(int delta) {
+    _currentScore = SaturatingAdd(_currentScore, delta);
+}
+
+LeaderboardState::LeaderboardState(std::string eventId, double duration, double startTime, int maxScore,
+                                   std::vector<LeaderboardActorState> actors)
+    : LastUpdateTime(startTime),
+      _eventID(std::move(eventId)),
+      _duration(duration),
+      _startTime(startTime),
+      _maxScore(maxScore),
+      _actorStates(std::move(actors)) {}
+
+std::optional<LeaderboardState> LeaderboardState::DeserializeFromJson(std::string_view json) {
+    try {
+        return FromJson<LeaderboardState>(json);
+    } catch (const JsonError& failure) {
+        log::Exception(failure);
+        return std::nullopt;
+    }
+}
+
+std::string LeaderboardState::SerializeToJson() const {
+    return ToJson(*this);
+}
+
+}  // namespace tarvelon
