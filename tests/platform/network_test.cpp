@@ -1,32 +1,14 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
-
+#include "network_fixture.h"
 #include "platform/content/bundle_store.h"
-#include "platform/network/http_client.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
-#include "support/test_engine.h"
 
 namespace tarvelon {
 namespace {
 
 using testing::HasSubstr;
-
-/// Frames that take real time and let Qt's sockets work.
-struct Network : testing::Test, TestEngine {
-    void Breathe() {
-        if (client.IsBusy()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        QCoreApplication::processEvents();
-    }
-
-    int argumentCount = 0;
-    QCoreApplication application{argumentCount, nullptr};
-    HttpClient client{device};
-    Subscription breathing = engine::Loop().FrameStarted.Subscribe(this, &Network::Breathe);
-};
 
 TEST_F(Network, EveryWayARequestCanEndIsReported) {
     const LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {

@@ -77,7 +77,7 @@ std::optional<std::string> LocalSocial::Resource(std::string_view path) const {
     if (path == "/me/friends") {
         return R"({"data":[]})";
     }
-    return path == "/me/picture" ? _content.Read("art/rivals/player.svg") : std::nullopt;
+    return path == "/me/picture" ? _content.Read("art/icons/lantern.svg") : std::nullopt;
 }
 
 }  // namespace tarvelon
