@@ -46,6 +46,8 @@ struct developer_constants {
     std::int64_t num_time_fetches = 3;
     bool use_cloud_functions_time = true;
     bool use_web_time = true;
+    std::string web_time_url;
+    int sntp_port = 123;
     bool show_policy_dialog = true;
     std::int64_t delay_after_ad_close_ms = 2000;
     bool use_local_currency_conversion = true;
@@ -53,7 +55,8 @@ struct developer_constants {
     TARVELON_RECORD(game_name, support_address, store_url, share_url, attribution_token, mediation_sdk_key,
                     mediation_developer_ids, interstitial_ad_unit_id, rewarded_ad_unit_id,
                     interstitial_ad_unit_id_high_cpm, rewarded_ad_unit_id_high_cpm, ad_network_events,
-                    cipher_pass_phrase, cipher_salt, num_time_fetches, use_cloud_functions_time, use_web_time)
+                    cipher_pass_phrase, cipher_salt, num_time_fetches, use_cloud_functions_time, use_web_time,
+                    web_time_url, sntp_port)
 };
 
 }  // namespace tarvelon

@@ -7,12 +7,13 @@
 
 namespace tarvelon {
 
-/// A real web server on a free port of this machine, which answers every GET through one handler.
+/// A real web server on a free port of this machine, which answers every request through one handler.
 class LoopbackServer {
 public:
     explicit LoopbackServer(const httplib::Server::Handler& answer) {
         _server.Get("/silent", [this](auto&, auto&) { _stopped.wait(); });
         _server.Get(".*", answer);
+        _server.Post(".*", answer);
         _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });

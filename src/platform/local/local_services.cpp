@@ -10,6 +10,7 @@
 #include "platform/local/local_sign_in.h"
 #include "platform/local/local_social.h"
 #include "platform/local/local_time.h"
+#include "platform/network/udp_client.h"
 #include "services/developer_constants.h"
 #include "toolkit/encryption_helper.h"
 
@@ -49,6 +50,7 @@ void BindLocalServices(Container& ports, const ServiceSettings& settings, IHttpC
     const Attribution install{settings.install_network, settings.install_campaign};
 
     Bind<IHttpClient>(ports, make_shared<LocalTimeService>(network, settings.time_url, trueTime));
+    Bind<IUdpClient>(ports, make_shared<UdpClient>());
     Bind<IRemoteFunctions>(ports, make_shared<LocalRemoteFunctions>(trueTime));
     Bind<IRemoteConfigService>(ports, make_shared<LocalRemoteConfig>(settings, network, content));
     Bind<IAnalyticsService>(ports, make_shared<LocalAnalytics>(events, device));

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ports/i_udp_client.h"
+
+namespace tarvelon {
+
+class UdpClient final : public IUdpClient {
+public:
+    std::string Exchange(const std::string& host, int port, std::string_view request,
+                         std::chrono::milliseconds timeout) override;
+};
+
+}  // namespace tarvelon
