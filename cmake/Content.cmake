@@ -48,8 +48,11 @@ add_custom_command(OUTPUT "${catalogue}"
     DEPENDS ${bundle_packs} "${CMAKE_CURRENT_LIST_DIR}/WriteCatalogue.cmake"
     COMMENT "Listing the bundles" VERBATIM)
 
+set(build_number "${PROJECT_BINARY_DIR}/BuildNumber.txt")
+file(CONFIGURE OUTPUT "${build_number}" CONTENT "${TARVELON_BUILD_NUMBER}")
+
 # Left uncompressed, the game reads its files straight from the mapped pack.
-tarvelon_pack(content.rcc FILES ${shipped} ${TARVELON_SOUND_FILES} "${catalogue}" OPTIONS --no-compress)
+tarvelon_pack(content.rcc FILES ${shipped} ${TARVELON_SOUND_FILES} "${catalogue}" "${build_number}" OPTIONS --no-compress)
 add_custom_target(tarvelon_content ALL DEPENDS "${PROJECT_BINARY_DIR}/content.rcc")
 
 install(FILES "${PROJECT_BINARY_DIR}/content.rcc" DESTINATION "${CMAKE_INSTALL_DATADIR}/tarvelon")

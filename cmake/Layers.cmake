@@ -3,9 +3,10 @@ set(TARVELON_STANDARD_HEADERS
     <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
 set(TARVELON_QUICK_HEADERS <QQuickItem> <QQuickWindow> <QQmlEngine> <QQmlListProperty> <QPointer> <QColor> <QUrl>)
 
-# Sets `out` to the sources and headers below `folder`.
+# Sets `out` to the sources and headers below `folder`, but for a program's main.cpp.
 function(tarvelon_sources out folder)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+    list(REMOVE_ITEM files "${folder}/main.cpp")
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 

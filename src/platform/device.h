@@ -13,6 +13,9 @@ class Device : public IDevice {
 public:
     void OpenUrl(std::string_view url) final;
 
+    /// What the local time service tells. A real device knows no better than its own clock; the driver's does.
+    virtual DateTime TrueUtcNow() const { return UtcNow(); }
+
     Event<const std::string&> DocumentRequested;
 
 private:

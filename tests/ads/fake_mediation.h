@@ -33,7 +33,7 @@ public:
         shown.push_back(unit);
         _format = format;
     }
-    std::string DebugReport() const override { return ""; }
+    void ShowDebugger() override {}
 
     /// Binds this to a new run, with nothing loaded.
     void Launch(Container& ports) {

@@ -24,6 +24,8 @@ using testing::Not;
 
 /// Agrees or refuses, and watches to the end or not, as the test says.
 struct Player : IConsentForm, IAdCard {
+    void ShowReport(std::string_view) override {}
+
     Task<bool> Ask() override {
         ++timesAsked;
         co_return isWilling;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/network/http_client.h"
+#include "support/test_application.h"
 #include "support/test_engine.h"
 
 namespace tarvelon {
@@ -19,8 +20,7 @@ struct Network : testing::Test, TestEngine {
         QCoreApplication::processEvents();
     }
 
-    int argumentCount = 0;
-    QCoreApplication application{argumentCount, nullptr};
+    TestApplication application;
     HttpClient client{device};
     Subscription breathing = engine::Loop().FrameStarted.Subscribe(this, &Network::Breathe);
 };

@@ -37,7 +37,7 @@ TEST_F(Network, EveryWayARequestCanEndIsReported) {
 }
 
 struct Bundles : Network {
-    static constexpr auto Asset = "bundles/cards/backs/common.svg";
+    static constexpr auto Asset = "bundles/world_20/hero/hero.qml";
 
     bool Finish(const DownloadHandle& download) {
         return RunUntil([&] { return download->IsDone(); }) && download->Succeeded();
@@ -51,7 +51,7 @@ struct Bundles : Network {
 };
 
 TEST_F(Bundles, OnlyTheWholeAndUnalteredFileFromAServerIsMounted) {
-    const std::string whole = ReadFile(installed / "cards.rcc");
+    const std::string whole = ReadFile(installed / "world_20.rcc");
     std::string altered = whole;
     altered[altered.size() / 2] ^= 1;
     const std::vector<std::string> replies{whole.substr(0, whole.size() / 2), altered, whole + "more", whole};
@@ -74,13 +74,13 @@ TEST_F(Bundles, ADownloadIsSharedAndKeptUntilItsFileIsTamperedWith) {
         EXPECT_EQ(store.DownloadSize("art/icons/mote.svg"), 0);
         EXPECT_EQ(store.DownloadSize("bundles/unheard_of/level.qml"), std::nullopt);
         const DownloadHandle download = store.Download(Asset);
-        EXPECT_EQ(store.Download("bundles/cards"), download);
+        EXPECT_EQ(store.Download("bundles/world_20"), download);
         EXPECT_TRUE(Finish(download));
         EXPECT_EQ(download->PercentComplete, 1);
     }
     EXPECT_EQ(FromInstallation().DownloadSize(Asset), 0);
-    WriteFile(cache / "cards.rcc", "tampered");
-    EXPECT_EQ(FromInstallation().DownloadSize(Asset), file_size(installed / "cards.rcc"));
+    WriteFile(cache / "world_20.rcc", "tampered");
+    EXPECT_EQ(FromInstallation().DownloadSize(Asset), file_size(installed / "world_20.rcc"));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 
+#include "support/test_application.h"
 #include "support/test_engine.h"
 #include "view/headless_host.h"
 #include "view/stage.h"
@@ -61,18 +61,7 @@ public:
     }
 
 private:
-    /// Qt does not take well to a second application in one process, so the first stays.
-    struct Application {
-        Application() {
-            static int count = 1;
-            static char name[] = "tests";
-            static char* arguments[] = {name, nullptr};
-            if (!QCoreApplication::instance()) {
-                HeadlessHost::UseOffscreenPlatform();
-                new QGuiApplication(count, arguments);
-            }
-        }
-    } _application;
+    TestApplication _application;
 
 public:
     Container services{&Ports()};

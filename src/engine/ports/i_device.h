@@ -24,9 +24,6 @@ public:
     /// The device's own clock, which the player can set.
     virtual DateTime UtcNow() const = 0;
 
-    /// What the local time service tells. A real device knows no better than its own clock; the driver's does.
-    virtual DateTime TrueUtcNow() const { return UtcNow(); }
-
     virtual bool IsInternetReachable() const = 0;
     virtual bool IsDeveloperBuild() const = 0;
 

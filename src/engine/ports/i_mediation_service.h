@@ -45,8 +45,8 @@ public:
     /// Uses up what the unit has loaded. Ends with `Hidden` or with `DisplayFailed`.
     virtual void Show(AdFormat format, const std::string& unit) = 0;
 
-    /// The service's state as lines of text, for the developer panel.
-    virtual std::string DebugReport() const = 0;
+    /// Opens the service's own screen for developers, which shows the state of its units.
+    virtual void ShowDebugger() = 0;
 
     Callbacks& On(AdFormat format) { return format == AdFormat::Rewarded ? _rewarded : _interstitial; }
 

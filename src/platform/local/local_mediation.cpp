@@ -34,6 +34,10 @@ void LocalMediation::Show(AdFormat format, const std::string& unit) {
     _tasks.Start(canDisplay ? Display(format, unit) : FailToDisplay(format, unit));
 }
 
+void LocalMediation::ShowDebugger() {
+    engine::Port<IAdCard>().ShowReport(DebugReport());
+}
+
 std::string LocalMediation::DebugReport() const {
     std::string report = fmt::format("Key: {}\n", _hasKey ? "set" : "missing");
     for (const auto& [id, unit] : _units) {

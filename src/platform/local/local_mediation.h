@@ -21,7 +21,7 @@ public:
     void Load(AdFormat format, const std::string& unit) override;
     bool IsReady(const std::string& unit) const override;
     void Show(AdFormat format, const std::string& unit) override;
-    std::string DebugReport() const override;
+    void ShowDebugger() override;
 
 private:
     struct Unit {
@@ -30,6 +30,7 @@ private:
         int impressions = 0;
     };
 
+    std::string DebugReport() const;
     bool Fills(const std::string& unit) const;
     Task<> ReportInitialized();
     Task<> FinishLoad(AdFormat format, std::string unit);

@@ -1,0 +1,23 @@
+import QtQuick
+import Tarvelon.Framework
+import Tarvelon.Ui
+import Tarvelon.Startup
+
+AcceptPrivacyAndTermsController {
+    anchors.fill: parent
+    visible: false
+    background: backdrop
+    window: parchment
+    message: words
+    accept_button: accept
+
+    Backdrop { id: backdrop }
+    Parchment {
+        id: parchment
+        titleKey: "gdpr_popup_title"
+
+        Icon { name: "lantern"; size: 200 }
+        BodyText { id: words; width: parchment.bodyWidth; lineHeight: 1.6; TmpLinkOpener {} }
+        LanternButton { id: accept; key: "gdpr_popup_accept" }
+    }
+}

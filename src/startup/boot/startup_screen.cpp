@@ -1,0 +1,132 @@
+#include "startup/boot/startup_screen.h"
+
+#include "engine/numbers.h"
+#include "engine/text.h"
+#include "services/analytics.h"
+#include "services/audio/i_audio_service.h"
+#include "services/backend.h"
+#include "services/consent.h"
+#include "services/developer_constants.h"
+#include "services/downloads/dlc_helper.h"
+#include "services/mmp.h"
+#include "services/older/application.h"
+#include "services/social.h"
+#include "services/vendor_services.h"
+#include "toolkit/coroutines.h"
+#include "toolkit/resources.h"
+#include "toolkit/utilities.h"
+#include "view/templates.h"
+
+namespace tarvelon {
+namespace {
+
+constexpr int Whole = 100;
+constexpr double DeveloperNoticeSeconds = 1;
+
+std::string BuildNumberNote() {
+    const auto text = resources::LoadText("BuildNumber");
+    if (!text) {
+        return "()";
+    }
+    const auto number = ParseNumber<int>(Trim(*text));
+    return number ? fmt::format(" ({})", *number) : "";
+}
+
+}  // namespace
+
+void startup_screen::Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider, SceneLoader& scenes) {
+    _statesLoader = &statesLoader;
+    _worldDataProvider = &worldDataProvider;
+    _scenes = &scenes;
+}
+
+void startup_screen::Awake() {
+    _version->SetText(fmt::format("Version {}", developer_constants::app_version()));
+    application::instance().m_screen_safe_area = {0, 0, static_cast<float>(window()->width()), static_cast<float>(window()->height())};
+}
+
+Task<> startup_screen::boot() {
+    coroutines::instance().execute(analytics::events_dispatcher());
+    application::instance().initialize_save_data();
+    show_loading(10);
+    IAudioService::Instance()->PlayOneShot(_bell_sound, true);
+    show_loading(20);
+    co_await ask_for_consent();
+    co_await start_outside_services();
+    if (developer_constants::instance().developer_build) {
+        co_await announce_developer_build();
+    }
+    show_loading(80);
+    co_await download_active_world();
+    co_await enter_game();
+}
+
+Task<> startup_screen::ask_for_consent() {
+    const ConsentStatus status = co_await consent::check_current_consent_information_status();
+    if (status == ConsentStatus::Required) {
+        co_await _consent_popup->show_and_wait();
+        co_await consent::show_form_and_wait();
+    }
+}
+
+Task<> startup_screen::start_outside_services() {
+    mmp::start_initialize();
+    show_loading(50);
+    consent::request_authorization_tracking();
+    coroutines::instance().execute(vendor_services::initialize_and_wait());
+    co_await backend::initialize_with_snapshot();
+    co_await WaitUntil([] { return mmp::is_initialized(); });
+    show_loading(70);
+    social::initialize();
+}
+
+Task<> startup_screen::announce_developer_build() {
+    _version->SetText(_version->Text() + BuildNumberNote() + " DEV BUILD");
+    co_await Delay(DeveloperNoticeSeconds);
+}
+
+Task<> startup_screen::download_active_world() {
+    const int id = _statesLoader->ActiveWorldIndex();
+    const auto world = id == 0 ? nullptr : _worldDataProvider->GetWorldData(id, false);
+    if (!world || !world->Model.IsDLC) {
+        co_return;
+    }
+    const std::string& reference = world->Model.LevelViewsByChapter.front();
+    if (DLCHelper::CheckISDownloadRequired(reference) == DLCHelper::DLCDownloadState::Required) {
+        co_await WaitUntil([] { return internet_connection::valid(); });
+        co_await show_download(reference, id);
+    }
+}
+
+Task<> startup_screen::show_download(std::string reference, int worldId) {
+    const DownloadHandle download = DLCHelper::DownloadDependenciesAsync(reference);
+    _dlcProgressRoot->setVisible(true);
+    while (!download->IsDone()) {
+        _dlcProgressValue->SetText(fmt::format("{}%", FloorToInt(download->PercentComplete * Whole)));
+        _dlcProgressFill->SetFillAmount(download->PercentComplete);
+        co_await NextFrame();
+    }
+    if (!download->Succeeded()) {
+        log::Error("Something went wrong on downloading world's bundle #{}", worldId);
+    }
+    _dlcProgressRoot->setVisible(false);
+}
+
+Task<> startup_screen::enter_game() {
+    analytics::log_event("game_loading_started");
+    show_loading(99);
+    _scenes->LoadGameScene();
+    co_await WaitWhile([this] { return _scenes->IsLoading(); });
+    // The scene's own start hooks put up its first picture in the next frame.
+    co_await NextFrame();
+    Destroy(this);
+}
+
+void startup_screen::show_loading(int percent) {
+    _loading_percentage->SetText(fmt::format("{}%", percent));
+    _loading_fill->SetFillAmount(static_cast<qreal>(percent) / Whole);
+}
+
+}  // namespace tarvelon
+
+#include "moc_startup_screen.cpp"

@@ -1,0 +1,53 @@
+#include "startup/game.h"
+
+#include "core/content/game_content.h"
+#include "core/core_installer.h"
+#include "core/worlds/tarvelon_world_reseter.h"
+#include "engine/log.h"
+#include "platform/content/bundle_store.h"
+#include "services/developer_constants.h"
+#include "startup/overlays/overlay_ports.h"
+#include "startup/platform_installer.h"
+#include "view/templates.h"
+
+namespace tarvelon {
+
+Game::LogFile::LogFile(const DataFolder& folder) {
+    log::OpenFile(folder.Path() / "tarvelon.log");
+    log::Info("Tarvelon {}, with its data in {}", developer_constants::app_version(), folder.Path().string());
+}
+
+Game::LogFile::~LogFile() {
+    log::CloseFile();
+}
+
+Game::Game(const DataFolder& folder, const Settings& settings, Device& device, QQuickWindow& window, Traits traits)
+    : _log(folder), _engine(traits.seed), _assets(QUrl(PackedContent::Address)) {
+    InstallPlatform(_engine.Ports(), device, settings, folder.Path(), traits.hasSound);
+    _content = std::make_unique<GameContent>(LoadGameContent(engine::Port<IContent>()));
+    InstallCore(_project, *_content);
+    _project.Start();
+
+    _stage.emplace(window, _assets).SetServices(_project);
+    _project.BindInstance(_scenes.emplace(*_stage, _project));
+    ListenForRequests(device);
+    Spawn(":/startup/boot/startup_screen.qml", _stage->Overlay());
+}
+
+Game::~Game() {
+    _engine.Loop().SetFocus(false);
+    _engine.Loop().SetPaused(true);
+}
+
+bool Game::IsWaitingForNetwork() {
+    return _engine.Ports().Resolve<HttpClient>().IsBusy();
+}
+
+void Game::ListenForRequests(Device& device) {
+    auto& reseter = _project.Resolve<TarvelonWorldReseter>();
+    _subscriptions += reseter.GameSceneReloadRequested.Subscribe(&*_scenes, &SceneLoader::LoadGameScene);
+    _subscriptions += engine::Port<BundleStore>().Mounted.Subscribe(&*_stage, &Stage::ForgetAssets);
+    _subscriptions += device.DocumentRequested.Subscribe(ShowDocument);
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,48 @@
+#include <QGuiApplication>
+#include <QIcon>
+#include <random>
+
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/game_window.h"
+#include "platform/desktop/quit_signals.h"
+#include "startup/game.h"
+#include "startup/options.h"
+#include "startup/qt_messages.h"
+#include "startup/startup_error.h"
+
+namespace tarvelon {
+namespace {
+
+int Play(int argumentCount, char** arguments) {
+    CommandLine commandLine("tarvelon", "A gentle idle game of prayer and lantern light.");
+    const auto options = commandLine.Read(QStringList(arguments, arguments + argumentCount));
+    if (!options) {
+        return EXIT_SUCCESS;
+    }
+    const Settings settings = Settings::Load(options->SettingsFile);
+
+    SendQtMessagesToLog();
+    int nameOnly = 1;
+    const QGuiApplication application(nameOnly, arguments);
+    QGuiApplication::setDesktopFileName("tarvelon");
+    QuitOnSignals();
+
+    const DataFolder folder(options->DataFolder.value_or(DataFolder::Default()));
+    DesktopDevice device({.isDeveloperBuild = TARVELON_DEVELOPER, .needsNetwork = settings.NeedsNetwork()});
+    GameWindow window(options->Size);
+    const Game game(folder, settings, device, window.Window(), {.seed = std::random_device()(), .hasSound = true});
+    window.Window().setIcon(QPixmap(":/content/art/boot/icon.svg"));
+    window.Run(engine::Loop());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace tarvelon
+
+int main(int argumentCount, char** arguments) {
+    try {
+        return tarvelon::Play(argumentCount, arguments);
+    } catch (const std::exception& failure) {
+        return tarvelon::Refuse(failure);
+    }
+}

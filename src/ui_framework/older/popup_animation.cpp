@@ -1,0 +1,49 @@
+#include "ui_framework/older/popup_animation.h"
+
+#include "view/animation/tween.h"
+
+namespace tarvelon::popup_animation {
+namespace {
+
+constexpr double ShowSeconds = 0.1;
+constexpr double HideSeconds = 0.15;
+constexpr double BackdropAlpha = 210.0 / 255.0;
+constexpr double SmallScale = 0.5;
+
+void jump_to(QQuickItem* background, QQuickItem* window, double opacity, double scale) {
+    for (QQuickItem* part : {background, window}) {
+        if (part) {
+            tween::Kill(part);
+            part->setOpacity(opacity);
+        }
+    }
+    window->setScale(scale);
+}
+
+void tween_to(QQuickItem* background, QQuickItem* window, double opacity, double scale, double seconds) {
+    if (background) {
+        tween::To(background, "opacity", opacity, seconds);
+    }
+    tween::To(window, "opacity", opacity, seconds);
+    tween::To(window, "scale", scale, seconds);
+}
+
+}  // namespace
+
+Task<> show(background_controller* background, QQuickItem* window) {
+    if (background) {
+        background->image().setOpacity(BackdropAlpha);
+    }
+    jump_to(background, window, 0, SmallScale);
+    tween_to(background, window, 1, 1, ShowSeconds);
+    co_await Delay(ShowSeconds);
+    jump_to(background, window, 1, 1);
+}
+
+Task<> hide(background_controller* background, QQuickItem* window) {
+    tween_to(background, window, 0, SmallScale, HideSeconds);
+    co_await Delay(HideSeconds);
+    jump_to(background, window, 0, 0);
+}
+
+}  // namespace tarvelon::popup_animation

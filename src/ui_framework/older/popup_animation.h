@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/task.h"
+#include "ui_framework/older/pointer_helpers.h"
+
+/// How an older modal comes and goes. The backdrop may be null; both must outlive the routine.
+namespace tarvelon::popup_animation {
+
+Task<> show(background_controller* background, QQuickItem* window);
+Task<> hide(background_controller* background, QQuickItem* window);
+
+inline Task<> show(QQuickItem* window) {
+    return show(nullptr, window);
+}
+
+inline Task<> hide(QQuickItem* window) {
+    return hide(nullptr, window);
+}
+
+}  // namespace tarvelon::popup_animation

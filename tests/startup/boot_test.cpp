@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "ads/ads.h"
+#include "core/game/i_game_state_data_provider.h"
+#include "core/worlds/tarvelon_world_data_provider.h"
+#include "driver/screen.h"
+#include "driver/steps.h"
+#include "engine/ports/i_bundles.h"
+#include "engine/ports/i_mediation_service.h"
+#include "engine/ports/i_preferences.h"
+#include "platform/content/packed_content.h"
+#include "support/loopback_server.h"
+#include "support/scratch_folder.h"
+#include "support/test_application.h"
+
+namespace tarvelon {
+namespace {
+
+using testing::HasSubstr;
+
+/// The whole game, for what a journey cannot arrange or see: servers, and the files of the data folder.
+struct Boot : testing::Test {
+    void Start() {
+        steps.reset();
+        game.reset();
+        steps.emplace(game.emplace(Simulation::Setup{.dataFolder = data.Path(), .settings = settings}), witness, 0);
+    }
+
+    void Play(std::string_view script) {
+        for (const ScriptLine& line : SplitScript(script)) {
+            ASSERT_NO_THROW(steps->Run(Words(line.text))) << line.text;
+        }
+    }
+
+    /// Leaves a save whose active world must be downloaded, and nothing in the cache.
+    void SaveInADownloadableWorld() {
+        Start();
+        auto& worlds = screen::Service<TarvelonWorldDataProvider>();
+        ASSERT_TRUE(worlds.GetWorldData(DownloadableWorld, true)->Model.IsDLC);
+        ASSERT_TRUE(screen::Service<IGameStateDataProvider>().SwitchToWorld(DownloadableWorld));
+    }
+
+    static constexpr int DownloadableWorld = 20;
+
+    TestApplication application;
+    ScratchFolder data;
+    Settings settings;
+    Witness witness{false};
+    std::optional<Simulation> game;
+    std::optional<Steps> steps;
+};
+
+TEST_F(Boot, EventsAreRecordedOnlyWithConsent) {
+    Start();
+    Play("tap accept_button \n tap refuseButton \n settle");
+    Start();
+    Play("settle");
+    EXPECT_FALSE(exists(data / "events.jsonl"));
+
+    engine::Port<IPreferences>().DeleteAll();
+    Start();
+    Play("tap accept_button \n tap allowButton \n settle");
+    EXPECT_THAT(ReadFile(data / "events.jsonl"), HasSubstr("game_loading_started"));
+}
+
+TEST_F(Boot, GoesOnThreeSecondsAfterAServerThatNeverAnswers) {
+    const LoopbackServer server([](auto&, auto&) {});
+    settings.consent_status = ConsentStatus::NotRequired;
+    settings.remote_config_url = server.Url("/silent");
+    Start();
+    Play("wait 2.9 \n expect text loading_percentage 50% \n wait 0.5 \n expect not popup startup_screen");
+}
+
+TEST_F(Boot, WaitsForTheNetworkAndDownloadsTheActiveWorld) {
+    const LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {
+        response.body = ReadFile(PackedContent::InstalledFolder().string() + request.path);
+    });
+    settings.consent_status = ConsentStatus::NotRequired;
+    settings.bundles_url = server.Url("/bundles");
+    SaveInADownloadableWorld();
+    Start();
+    Play("offline \n wait 30 \n expect text loading_percentage 80% \n expect not visible dlcProgressRoot");
+    Play("online \n until visible dlcProgressRoot \n settle \n expect world 20");
+    EXPECT_EQ(engine::Port<IBundles>().DownloadSize("bundles/world_20"), 0);
+}
+
+TEST_F(Boot, GoesOnWhenTheActiveWorldCannotBeDownloaded) {
+    const LoopbackServer server([](auto&, httplib::Response& response) { response.body = "not a bundle"; });
+    settings.consent_status = ConsentStatus::NotRequired;
+    settings.bundles_url = server.Url("/");
+    SaveInADownloadableWorld();
+    Start();
+    Play("until not popup startup_screen \n expect logged Something went wrong on downloading world's bundle #20");
+}
+
+TEST_F(Boot, AnAdvertisementPaysOnlyWhenItIsWatchedToItsEnd) {
+    Start();
+    Play("settle \n wait 10");
+    const struct {
+        const char* script;
+        bool pays;
+    } cases[] = {{"wait 4 \n tap close", false}, {"away 60 \n tap close", false}, {"wait 5.1 \n tap continueButton", true}};
+    for (const auto& [script, pays] : cases) {
+        std::optional<bool> paid;
+        ads::instance().watch_rewarded([&paid](bool result) { paid = result; });
+        Play("until popup AdvertisementCard");
+        Play(script);
+        Play("wait 10");
+        EXPECT_EQ(paid, pays) << script;
+    }
+    engine::Port<IMediationService>().ShowDebugger();
+    Play("expect text DocumentViewer.title Mediation");
+}
+
+TEST_F(Boot, OnlyWebMailAndTheGamesOwnAddressesAreOpened) {
+    Start();
+    for (const char* address : {"https://example.org/a", "file:///etc/passwd", "mailto:a@example.org", "rm -rf ~", ""}) {
+        game->Device().OpenUrl(address);
+    }
+    EXPECT_THAT(game->Device().OpenedUrls(), testing::ElementsAre("https://example.org/a", "mailto:a@example.org"));
+}
+
+}  // namespace
+}  // namespace tarvelon

@@ -1,0 +1,107 @@
+#include "driver/conditions.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "core/worlds/i_current_world_data_provider.h"
+#include "core/worlds/tarvelon_world_data_provider.h"
+#include "driver/items.h"
+#include "driver/screen.h"
+#include "driver/step_failure.h"
+#include "view/drawing/label.h"
+#include "view/templates.h"
+
+namespace tarvelon {
+namespace {
+
+const ICurrentWorldDataProvider& World() {
+    return screen::Service<ICurrentWorldDataProvider>();
+}
+
+bool IsFinished() {
+    return World().CurrentWorldState().IsFinishRewardGathared;
+}
+
+bool IsComplete() {
+    auto& worlds = screen::Service<TarvelonWorldDataProvider>();
+    return std::ranges::all_of(worlds.Registry().WorldModels, [&worlds](const TarvelonWorldModel& model) {
+        const auto data = worlds.GetWorldData(model.WorldId, false);
+        return data && data->IsFinishRewardGathered();
+    });
+}
+
+bool IsOpen(const std::string& type) {
+    const std::string className = "tarvelon::" + type;
+    const auto isOne = [&className](const QQuickItem* window) { return window->inherits(className.c_str()); };
+    return std::ranges::any_of(screen::Popups(), isOne) || std::ranges::any_of(screen::Overlays(), isOne);
+}
+
+bool IsEnabled(const std::string& name) {
+    const QQuickItem* const item = screen::Find(name);
+    return items::IsShown(item) && item->property("interactable").toBool();
+}
+
+bool Says(const std::string& name, const std::string& text) {
+    QQuickItem* const item = screen::Find(name);
+    return items::IsShown(item) && items::TextOf(*item) == text;
+}
+
+bool AllTextFits() {
+    bool fits = true;
+    for (const Label* label : FindAll<Label>(Stage::Current().Window().contentItem())) {
+        if (items::IsShown(label) && label->Overflows()) {
+            log::Warning("This text does not fit its label: {}", label->Text());
+            fits = false;
+        }
+    }
+    return fits;
+}
+
+Condition ReadComparison(const std::string& figure, Words& words, const Witness& witness) {
+    static const std::map<std::string, std::function<bool(double, double)>> comparisons{
+        {"==", std::equal_to()}, {"!=", std::not_equal_to()}, {"<", std::less()},
+        {"<=", std::less_equal()}, {">", std::greater()},     {">=", std::greater_equal()}};
+    if (!witness.State().value(figure, nlohmann::ordered_json()).is_number()) {
+        throw StepFailure("there is no condition \"{}\"", figure);
+    }
+    Words afterSign = words;
+    const auto sign = comparisons.find(afterSign.Word());
+    if (sign != comparisons.end()) {
+        words = afterSign;
+    }
+    const auto& compare = sign == comparisons.end() ? comparisons.at("==") : sign->second;
+    return [=, &witness, bound = words.Number()] { return compare(witness.State().at(figure), bound); };
+}
+
+}  // namespace
+
+Condition ReadCondition(Words& words, const Witness& witness) {
+    static const std::map<std::string, Condition> plain{
+        {"ready", screen::IsReady}, {"finished", IsFinished}, {"complete", IsComplete}, {"fits", AllTextFits}};
+    static const std::map<std::string, bool (*)(const std::string&)> named{
+        {"popup", IsOpen},
+        {"visible", [](const std::string& name) { return items::IsShown(screen::Find(name)); }},
+        {"enabled", IsEnabled}};
+
+    const std::string kind = words.Word();
+    if (plain.contains(kind)) {
+        return plain.at(kind);
+    }
+    if (named.contains(kind)) {
+        return std::bind_front(named.at(kind), words.Word());
+    }
+    if (kind == "text") {
+        const std::string name = words.Word();
+        return std::bind_front(Says, name, words.Rest());
+    }
+    if (kind == "logged") {
+        return [&witness, text = words.Rest()] { return witness.HasLogged(text); };
+    }
+    if (kind == "not") {
+        return std::not_fn(ReadCondition(words, witness));
+    }
+    return ReadComparison(kind, words, witness);
+}
+
+}  // namespace tarvelon

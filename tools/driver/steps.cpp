@@ -1,0 +1,114 @@
+#include "driver/steps.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "driver/conditions.h"
+#include "driver/monkey.h"
+#include "driver/settle.h"
+#include "driver/step_failure.h"
+#include "engine/numbers.h"
+#include "engine/ports/i_strings.h"
+#include "startup/options.h"
+
+namespace tarvelon {
+namespace {
+
+constexpr double UntilSeconds = 120;
+
+}  // namespace
+
+void Steps::Run(Words words) {
+    const std::map<std::string, std::function<void()>> steps{
+        {"wait", [&] { _world.Wait(words.Amount()); }},
+        {"away", [&] { _world.Away(words.Amount()); }},
+        {"clock", [&] { _world.Device().MoveOwnClock(words.Number()); }},
+        {"offline", [&] { _world.Device().SetReachable(false); }},
+        {"online", [&] { _world.Device().SetReachable(true); }},
+        {"language", [&] { SetLanguage(words); }},
+        {"size", [&] { Resize(words); }},
+        {"tap", [&] { _player.Tap(words.Word()); }},
+        {"press", [&] { Press(words); }},
+        {"follow", [&] { _player.FollowLink(words.Word()); }},
+        {"drag", [&] { Drag(words); }},
+        {"type", [&] { Type(words); }},
+        {"hold", [&] { _player.Hold(words.Amount()); }},
+        {"settle", [&] { Settle(_player); }},
+        {"monkey", [&] { PlayAsMonkey(_player, _chance, Saturate<std::int64_t>(words.Amount())); }},
+        {"repeat", [&] { Repeat(words); }},
+        {"expect", [&] { Expect(words); }},
+        {"until", [&] { Until(words); }},
+        {"shot", [&] { SaveScreenshot(words.Rest()); }},
+        {"state", [&] { PrintState(stdout); }},
+    };
+    const std::string verb = words.Word();
+    if (!steps.contains(verb)) {
+        throw StepFailure("there is no step \"{}\"", verb);
+    }
+    steps.at(verb)();
+    words.ExpectEnd();
+}
+
+void Steps::PrintState(std::FILE* stream) const {
+    fmt::print(stream, "{}\n", _witness.State().dump());
+    std::fflush(stream);
+}
+
+void Steps::SaveScreenshot(const std::filesystem::path& file) {
+    std::error_code reportedBelow;
+    create_directories(file.parent_path(), reportedBelow);
+    if (!_world.Host().Screenshot().save(ToQString(file.string()))) {
+        throw StepFailure("cannot write the picture \"{}\"", file.string());
+    }
+}
+
+void Steps::Expect(Words& words) {
+    if (!ReadCondition(words, _witness)()) {
+        throw StepFailure("it does not hold");
+    }
+}
+
+void Steps::Until(Words& words) {
+    if (!_world.WaitUntil(ReadCondition(words, _witness), UntilSeconds)) {
+        throw StepFailure("it does not hold after {} s", UntilSeconds);
+    }
+}
+
+void Steps::Repeat(Words& words) {
+    int times = Saturate(words.Amount());
+    for (const std::string step = words.Rest(); times > 0; --times) {
+        Run(Words(step));
+    }
+}
+
+void Steps::Press(Words& words) {
+    const std::string name = words.Word();
+    _player.Tap(name, words.Amount());
+}
+
+void Steps::Drag(Words& words) {
+    const std::string from = words.Word();
+    _player.Drag(from, words.Word());
+}
+
+void Steps::Type(Words& words) {
+    const std::string name = words.Word();
+    _player.Type(name, words.Rest());
+}
+
+void Steps::Resize(Words& words) {
+    _world.Host().Resize(ReadWindowSize(ToQString(words.Word())));
+    _world.Frame();
+}
+
+void Steps::SetLanguage(Words& words) {
+    const std::string locale = words.Word();
+    auto& strings = engine::Port<IStrings>();
+    strings.SetSelectedLocale(locale);
+    if (strings.SelectedLocale() != locale) {
+        throw StepFailure("the game does not speak \"{}\"", locale);
+    }
+    _world.Frame();
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "driver/player.h"
+#include "driver/script.h"
+#include "driver/witness.h"
+#include "engine/random.h"
+
+namespace tarvelon {
+
+/// Carries out the steps of a script; docs/driver.md lists them. A step that fails throws `StepFailure`.
+class Steps {
+public:
+    Steps(Simulation& simulation, const Witness& witness, std::uint64_t seed)
+        : _world(simulation), _player(simulation), _witness(witness), _chance(~seed) {}
+
+    void Run(Words words);
+
+    void PrintState(std::FILE* stream) const;
+    void SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    void Expect(Words& words);
+    void Until(Words& words);
+    void Repeat(Words& words);
+    void Press(Words& words);
+    void Drag(Words& words);
+    void Type(Words& words);
+    void Resize(Words& words);
+    void SetLanguage(Words& words);
+
+    Simulation& _world;
+    Player _player;
+    const Witness& _witness;
+    Random _chance;
+};
+
+}  // namespace tarvelon

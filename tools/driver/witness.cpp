@@ -1,0 +1,79 @@
+#include "driver/witness.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/clock/i_time_provider.h"
+#include "core/shop/i_shop_service.h"
+#include "core/shop/i_wallet.h"
+#include "core/worlds/i_current_world_data_provider.h"
+#include "driver/items.h"
+#include "driver/screen.h"
+#include "engine/engine.h"
+#include "engine/enum_names.h"
+
+namespace tarvelon {
+namespace {
+
+std::vector<std::string> TypeNames(const std::vector<QQuickItem*>& windows) {
+    std::vector<std::string> names;
+    for (const QQuickItem* window : windows) {
+        names.push_back(items::TypeName(*window));
+    }
+    return names;
+}
+
+}  // namespace
+
+Witness::Witness(bool isVerbose) : _isVerbose(isVerbose) {
+    _subscriptions += log::Written().Subscribe(this, &Witness::OnLogged);
+}
+
+void Witness::WatchWindows() {
+    _subscriptions += engine::Loop().FrameEnded.Subscribe(this, &Witness::NoteWindows);
+}
+
+bool Witness::HasLogged(std::string_view text) const {
+    return _log.find(text) != std::string::npos;
+}
+
+void Witness::OnLogged(log::Level level, std::string_view line) {
+    _log.append(line).push_back('\n');
+    _errors += level == log::Level::Error;
+    _warnings += level == log::Level::Warning;
+    if (_isVerbose || level == log::Level::Error) {
+        fmt::print(stderr, "{}: {}\n", EnumName(level), line);
+    }
+}
+
+void Witness::NoteWindows() {
+    for (const auto& layer : {screen::Screens(), screen::Popups()}) {
+        for (std::string& name : TypeNames(layer)) {
+            if (std::ranges::find(_windowsSeen, name) == _windowsSeen.end()) {
+                _windowsSeen.push_back(std::move(name));
+            }
+        }
+    }
+}
+
+nlohmann::ordered_json Witness::State() const {
+    const auto& world = screen::Service<ICurrentWorldDataProvider>();
+    return {
+        {"world", world.CurrentWorldId()},
+        {"chapter", world.CurrentChapterId()},
+        {"balance", world.CurrentIncome()},
+        {"income_per_second", world.IncomePerSecond()},
+        {"energy", world.CurrentEnergyPercent()},
+        {"gold", screen::Service<IShopService>().Wallet().CurrentGold()},
+        {"clock", screen::Service<ITimeProvider>().TotalSeconds()},
+        {"seconds", engine::UnscaledTime()},
+        {"ready", screen::IsReady()},
+        {"popups", TypeNames(screen::Popups())},
+        {"overlays", TypeNames(screen::Overlays())},
+        {"windows_seen", _windowsSeen},
+        {"errors", _errors},
+        {"warnings", _warnings},
+    };
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/event.h"
+#include "engine/log.h"
+
+namespace tarvelon {
+
+/// Keeps what happened in a run: the log, and which windows were opened. Make it before the game, to hear its first
+/// words. Error lines also go to standard error; with `isVerbose`, all lines do.
+class Witness {
+public:
+    explicit Witness(bool isVerbose);
+
+    /// Call once the game exists.
+    void WatchWindows();
+
+    int Errors() const { return _errors; }
+    bool HasLogged(std::string_view text) const;
+
+    /// The run so far and the game as it stands.
+    nlohmann::ordered_json State() const;
+
+private:
+    void OnLogged(log::Level level, std::string_view line);
+    void NoteWindows();
+
+    bool _isVerbose;
+    int _errors = 0;
+    int _warnings = 0;
+    std::string _log;
+    std::vector<std::string> _windowsSeen;
+    Subscriptions _subscriptions;
+};
+
+}  // namespace tarvelon
