@@ -11,12 +11,13 @@ AcceptPrivacyAndTermsController {
     message: words
     accept_button: accept
 
-    Backdrop { id: backdrop }
+    Veil { id: backdrop }
     Parchment {
         id: parchment
+        anchors.verticalCenterOffset: 330
         titleKey: "gdpr_popup_title"
 
-        Icon { name: "lantern"; size: 200 }
+        Icon { name: "lantern"; size: 170 }
         BodyText { id: words; width: parchment.bodyWidth; lineHeight: 1.6; TmpLinkOpener {} }
         LanternButton { id: accept; key: "gdpr_popup_accept" }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Tarvelon.Framework
 import Tarvelon.Ui
 import Tarvelon.Startup
 
@@ -10,12 +9,13 @@ ConsentForm {
     allowButton: allow
     refuseButton: refuse
 
-    Backdrop { id: backdrop }
+    Veil { id: backdrop }
     Parchment {
         id: parchment
+        anchors.verticalCenterOffset: 330
         titleKey: "consent_form_title"
 
-        Icon { name: "scroll"; size: 200 }
+        Icon { name: "scroll"; size: 170 }
         BodyText { width: parchment.bodyWidth; key: "consent_form_desc" }
         Row {
             spacing: Theme.gap

@@ -3,6 +3,8 @@ import Tarvelon.Framework
 
 // What an older modal stands on.
 BackgroundController {
+    property alias gradient: dusk.gradient
+
     anchors.fill: parent
     image: dusk
 
