@@ -40,7 +40,8 @@ std::optional<Options> CommandLine::Read(const QStringList& arguments, int posit
     }
     const QStringList given = _parser.positionalArguments();
     if (given.size() != positionalCount) {
-        const QString fault = given.size() < positionalCount ? "An argument is missing" : "Unexpected argument '" + given.last() + "'";
+        const QString fault =
+            given.size() < positionalCount ? "An argument is missing" : "Unexpected argument '" + given.last() + "'";
         throw StartupError(fault.toStdString() + "; --help shows the usage.");
     }
     const auto size = _parser.isSet("size") ? std::optional(ReadWindowSize(_parser.value("size"))) : std::nullopt;
@@ -58,7 +59,8 @@ QSize ReadWindowSize(const QString& text) {
     const auto sides = QRegularExpression(R"(^(\d+)x(\d+)$)").match(text);
     const QSize size(sides.captured(1).toInt(), sides.captured(2).toInt());
     if (std::min(size.width(), size.height()) < SmallestSide || std::max(size.width(), size.height()) > LargestSide) {
-        throw StartupError(fmt::format("A size is a width and a height from {} to {}, such as 540x960.", SmallestSide, LargestSide));
+        throw StartupError(
+            fmt::format("A size is a width and a height from {} to {}, such as 540x960.", SmallestSide, LargestSide));
     }
     return size;
 }

@@ -36,7 +36,8 @@ std::shared_ptr<IMixer> Mixer(bool hasSound) {
 
 }  // namespace
 
-void InstallPlatform(Container& ports, Device& device, const Settings& settings, const std::filesystem::path& dataFolder, bool hasSound) {
+void InstallPlatform(Container& ports, Device& device, const Settings& settings,
+                     const std::filesystem::path& dataFolder, bool hasSound) {
     ports.BindInstance<IDevice>(device);
     auto& content = Add<PackedContent, IContent>(ports, PackedContent::InstalledFolder());
     auto& preferences = Add<SqlitePreferences, IPreferences>(ports, dataFolder / "preferences.db");

@@ -12,7 +12,8 @@ namespace {
 void OnMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const bool lacksDisplay = message.contains("platform plugin");
-        std::_Exit(Refuse(StartupError(lacksDisplay ? "Cannot open a window: there is no display to connect to." : message.toStdString())));
+        std::_Exit(Refuse(StartupError(lacksDisplay ? "Cannot open a window: there is no display to connect to."
+                                                    : message.toStdString())));
     }
     // The log belongs to the main thread; from any other this waits in its queue.
     if (QCoreApplication* const application = QCoreApplication::instance()) {

@@ -99,7 +99,8 @@ TEST_F(Boot, AnAdvertisementPaysOnlyWhenItIsWatchedToItsEnd) {
     const struct {
         const char* script;
         bool pays;
-    } cases[] = {{"wait 4 \n tap close", false}, {"away 60 \n tap close", false}, {"wait 5.1 \n tap continueButton", true}};
+    } cases[] = {
+        {"wait 4 \n tap close", false}, {"away 60 \n tap close", false}, {"wait 5.1 \n tap continueButton", true}};
     for (const auto& [script, pays] : cases) {
         std::optional<bool> paid;
         ads::instance().watch_rewarded([&paid](bool result) { paid = result; });
@@ -114,7 +115,8 @@ TEST_F(Boot, AnAdvertisementPaysOnlyWhenItIsWatchedToItsEnd) {
 
 TEST_F(Boot, OnlyWebMailAndTheGamesOwnAddressesAreOpened) {
     Start();
-    for (const char* address : {"https://example.org/a", "file:///etc/passwd", "mailto:a@example.org", "rm -rf ~", ""}) {
+    for (const char* address :
+         {"https://example.org/a", "file:///etc/passwd", "mailto:a@example.org", "rm -rf ~", ""}) {
         game->Device().OpenUrl(address);
     }
     EXPECT_THAT(game->Device().OpenedUrls(), testing::ElementsAre("https://example.org/a", "mailto:a@example.org"));

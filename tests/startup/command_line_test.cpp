@@ -19,7 +19,8 @@ struct Outcome {
 };
 
 struct Programs : testing::Test {
-    Outcome Run(const char* program, const QString& arguments, const char* input = "", const char* platform = "offscreen") {
+    Outcome Run(const char* program, const QString& arguments, const char* input = "",
+                const char* platform = "offscreen") {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.insert("QT_QPA_PLATFORM", platform);
@@ -32,7 +33,8 @@ struct Programs : testing::Test {
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(120'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
     }
 
     TestApplication application;
@@ -72,11 +74,14 @@ TEST_F(Programs, AFailedStepIsReportedWithItsLineTheStateAndAPicture) {
     const Outcome outcome = Run("tarvelon-driver", "-", "wait 1 # the consent popup is up\n\ntap version\nstate\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.output, "");
-    EXPECT_THAT(outcome.errors, testing::AllOf(HasSubstr("-:3: tap version"), HasSubstr("covered"), HasSubstr("\"balance\""), HasSubstr(".png")));
+    EXPECT_THAT(outcome.errors, testing::AllOf(HasSubstr("-:3: tap version"), HasSubstr("covered"),
+                                               HasSubstr("\"balance\""), HasSubstr(".png")));
 }
 
 TEST_F(Programs, ASeedAndAScriptReplayExactly) {
-    const auto play = [this] { return Run("tarvelon-driver", "--seed 7 --clock 1800000000 -", "settle\nmonkey 150\nstate\n").output; };
+    const auto play = [this] {
+        return Run("tarvelon-driver", "--seed 7 --clock 1800000000 -", "settle\nmonkey 150\nstate\n").output;
+    };
     const std::string first = play();
     EXPECT_THAT(first, HasSubstr("\"balance\""));
     EXPECT_EQ(play(), first);

@@ -30,7 +30,8 @@ std::set<QString> PlaceholdersIn(const std::string& text) {
 TEST_F(ShippedContent, EveryTextIsDefinedOnceInEveryLanguageWithTheSamePlaceholders) {
     std::set<std::string> keys;
     for (const std::string& path : content.List("strings")) {
-        for (auto [key, texts] : FromJson<std::map<std::string, std::map<std::string, std::string>>>(*content.Read(path))) {
+        for (auto [key, texts] :
+             FromJson<std::map<std::string, std::map<std::string, std::string>>>(*content.Read(path))) {
             EXPECT_TRUE(keys.insert(key).second) << path << ": " << key;
             for (const std::string& locale : strings.AvailableLocales()) {
                 EXPECT_TRUE(texts.contains(locale)) << path << ": " << key << " in " << locale;

@@ -85,7 +85,8 @@ TEST_F(OlderKit, AListEasesToTheSelectedChildAndStops) {
 }
 
 TEST_F(OlderKit, AFenceKeepsThePointerAwayUntilItIsDestroyed) {
-    auto* button = ShowOlder<Button>("Button { anchors.fill: parent; UiFactory { screen_space_popups_holder: parent } }");
+    auto* button =
+        ShowOlder<Button>("Button { anchors.fill: parent; UiFactory { screen_space_popups_holder: parent } }");
     int clicks = 0;
     button->OnClick(button, [&clicks] { ++clicks; });
     fence_controller* fence = ui_factory::instance()->create_fence_controller();

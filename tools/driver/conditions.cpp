@@ -60,8 +60,8 @@ bool AllTextFits() {
 
 Condition ReadComparison(const std::string& figure, Words& words, const Witness& witness) {
     static const std::map<std::string, std::function<bool(double, double)>> comparisons{
-        {"==", std::equal_to()}, {"!=", std::not_equal_to()}, {"<", std::less()},
-        {"<=", std::less_equal()}, {">", std::greater()},     {">=", std::greater_equal()}};
+        {"==", std::equal_to()},   {"!=", std::not_equal_to()}, {"<", std::less()},
+        {"<=", std::less_equal()}, {">", std::greater()},       {">=", std::greater_equal()}};
     if (!witness.State().value(figure, nlohmann::ordered_json()).is_number()) {
         throw StepFailure("there is no condition \"{}\"", figure);
     }

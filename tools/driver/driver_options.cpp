@@ -33,7 +33,8 @@ std::optional<DateTime> StartOfClocks(const QCommandLineParser& parser) {
 std::string ReadScript(const QString& name) {
     QFile file(name);
     if (!(name == "-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly))) {
-        throw StartupError(fmt::format("Cannot read the script {}: {}.", name.toStdString(), file.errorString().toStdString()));
+        throw StartupError(
+            fmt::format("Cannot read the script {}: {}.", name.toStdString(), file.errorString().toStdString()));
     }
     return file.readAll().toStdString();
 }

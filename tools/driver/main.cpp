@@ -17,7 +17,8 @@ class Performance {
 public:
     explicit Performance(DriverOptions options) : _options(std::move(options)), _witness(_options.isVerbose) {
         if (_options.setup.dataFolder.empty()) {
-            _options.setup.dataFolder = _temporaryFolder.emplace(QDir::tempPath() + "/tarvelon-XXXXXX").path().toStdString();
+            _options.setup.dataFolder =
+                _temporaryFolder.emplace(QDir::tempPath() + "/tarvelon-XXXXXX").path().toStdString();
         }
         StartGame();
     }
@@ -62,10 +63,12 @@ private:
     }
 
     void Report(const ScriptLine& line, const std::exception& failure) {
-        fmt::print(stderr, "{}:{}: {}\nfailed: {} (seed {})\n", _options.scriptName, line.number, line.text, failure.what(), _options.setup.seed);
+        fmt::print(stderr, "{}:{}: {}\nfailed: {} (seed {})\n", _options.scriptName, line.number, line.text,
+                   failure.what(), _options.setup.seed);
         if (_steps) {
             _steps->PrintState(stderr);
-            const auto picture = std::filesystem::temp_directory_path() / fmt::format("tarvelon-failure-{}.png", QCoreApplication::applicationPid());
+            const auto picture = std::filesystem::temp_directory_path() /
+                                 fmt::format("tarvelon-failure-{}.png", QCoreApplication::applicationPid());
             _steps->SaveScreenshot(picture);
             fmt::print(stderr, "screenshot: {}\n", picture.string());
         }

@@ -22,8 +22,9 @@ public:
         constexpr struct {
             int percent;
             void (Monkey::*act)();
-        } Habits[] = {{62, &Monkey::TapControl}, {10, &Monkey::TapAnywhere}, {8, &Monkey::Drag}, {6, &Monkey::Hold},
-                      {11, &Monkey::Wait},       {1, &Monkey::Leave},        {2, &Monkey::ChangeNetwork}};
+        } Habits[] = {{62, &Monkey::TapControl},  {10, &Monkey::TapAnywhere}, {8, &Monkey::Drag},
+                      {6, &Monkey::Hold},         {11, &Monkey::Wait},        {1, &Monkey::Leave},
+                      {2, &Monkey::ChangeNetwork}};
         int roll = _chance.Range(0, 100);
         for (const auto& [percent, act] : Habits) {
             if ((roll -= percent) < 0) {
@@ -58,7 +59,8 @@ private:
         QQuickItem* const window = screen::TopWindow();
         auto controls = FindAll<PointerArea>(window ? window : Stage::Current().Canvas());
         std::erase_if(controls, std::not_fn(items::IsShown));
-        return controls.empty() ? Anywhere() : items::CentreOf(*controls[_chance.Range(0, static_cast<int>(controls.size()))]);
+        return controls.empty() ? Anywhere()
+                                : items::CentreOf(*controls[_chance.Range(0, static_cast<int>(controls.size()))]);
     }
 
     Player& _player;

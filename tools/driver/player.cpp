@@ -134,7 +134,8 @@ QPointF Player::Reach(std::string_view name) {
         throw StepFailure("{} is {}", name, item ? "hidden" : "not on the screen");
     }
     const auto hits = HitTest(items::CentreOf(*item));
-    throw StepFailure("{} is covered by {}", name, hits.empty() ? "nothing that takes a press" : items::TypeName(*hits.front()));
+    throw StepFailure("{} is covered by {}", name,
+                      hits.empty() ? "nothing that takes a press" : items::TypeName(*hits.front()));
 }
 
 std::optional<QPointF> Player::TryReach(QPointer<QQuickItem> item) {

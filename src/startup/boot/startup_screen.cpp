@@ -34,7 +34,8 @@ std::string BuildNumberNote() {
 
 }  // namespace
 
-void startup_screen::Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider, SceneLoader& scenes) {
+void startup_screen::Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider,
+                               SceneLoader& scenes) {
     _statesLoader = &statesLoader;
     _worldDataProvider = &worldDataProvider;
     _scenes = &scenes;
@@ -42,7 +43,8 @@ void startup_screen::Construct(TarvelonStatesLoader& statesLoader, TarvelonWorld
 
 void startup_screen::Awake() {
     _version->SetText(fmt::format("Version {}", developer_constants::app_version()));
-    application::instance().m_screen_safe_area = {0, 0, static_cast<float>(window()->width()), static_cast<float>(window()->height())};
+    application::instance().m_screen_safe_area = {0, 0, static_cast<float>(window()->width()),
+                                                  static_cast<float>(window()->height())};
 }
 
 Task<> startup_screen::boot() {

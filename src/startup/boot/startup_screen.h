@@ -2,8 +2,8 @@
 
 #include "core/state/tarvelon_states_loader.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
-#include "startup/scene_loader.h"
 #include "startup/boot/accept_privacy_and_terms_controller.h"
+#include "startup/scene_loader.h"
 #include "ui/kit/gauge.h"
 
 namespace tarvelon {
@@ -26,7 +26,8 @@ class startup_screen : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    void Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider, SceneLoader& scenes);
+    void Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider,
+                   SceneLoader& scenes);
 
 protected:
     void Awake() override;

@@ -19,7 +19,8 @@ bool scroll_to_selected::is_object_hidden_up(const QQuickItem* selected, qreal b
 }
 
 bool scroll_to_selected::is_object_hidden_down(const QQuickItem* selected, qreal bias) const {
-    return is_child(selected) && selected->y() + selected->height() - bias > _scroll_view->Offset() + _scroll_view->height();
+    return is_child(selected) &&
+           selected->y() + selected->height() - bias > _scroll_view->Offset() + _scroll_view->height();
 }
 
 void scroll_to_selected::Update() {

@@ -16,14 +16,16 @@ bool canvas_scaler_helper::matches_width(QSizeF screen) {
 void canvas_scaler_helper::Awake() {
     const QSizeF screen = parentItem()->size();
     setTransformOrigin(TopLeft);
-    setScale(matches_width(screen) ? screen.width() / Stage::DesignSize.width() : screen.height() / Stage::DesignSize.height());
+    setScale(matches_width(screen) ? screen.width() / Stage::DesignSize.width()
+                                   : screen.height() / Stage::DesignSize.height());
     setSize(screen / scale());
 }
 
 void waiting_indicator_controller::Update() {
     constexpr double DegreesPerSecond = 2 / 0.015;
     constexpr double FullTurn = 360;
-    _rotating_element->setRotation(std::fmod(_rotating_element->rotation() + DegreesPerSecond * engine::DeltaTime(), FullTurn));
+    _rotating_element->setRotation(
+        std::fmod(_rotating_element->rotation() + DegreesPerSecond * engine::DeltaTime(), FullTurn));
 }
 
 void fence_controller::destroy() {
