@@ -35,6 +35,8 @@ Game::Game(const DataFolder& folder, const Settings& settings, Device& device, Q
 }
 
 Game::~Game() {
+    // A world is saved at most once a frame, so the last save gets a frame of its own.
+    _engine.Loop().Step(0);
     _engine.Loop().SetFocus(false);
     _engine.Loop().SetPaused(true);
 }

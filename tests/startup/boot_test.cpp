@@ -90,7 +90,8 @@ TEST_F(Boot, GoesOnWhenTheActiveWorldCannotBeDownloaded) {
     settings.bundles_url = server.Url("/");
     SaveInADownloadableWorld();
     Start();
-    Play("until not popup startup_screen \n expect logged Something went wrong on downloading world's bundle #20");
+    Play("until not popup startup_screen");
+    EXPECT_TRUE(witness.HasLogged("Something went wrong on downloading world's bundle #20"));
 }
 
 TEST_F(Boot, AnAdvertisementPaysOnlyWhenItIsWatchedToItsEnd) {

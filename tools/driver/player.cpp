@@ -18,6 +18,7 @@ constexpr double PatienceSeconds = 1;
 constexpr int MovesInADrag = 12;
 constexpr double RestBeforeLettingGo = 0.16;
 constexpr double GlideSeconds = 0.4;
+constexpr qreal SteadyPixelsPerFrame = 2;
 constexpr int MostSwipes = 60;
 /// Of a list's size: how far a swipe goes to either side of its middle.
 constexpr qreal SwipeReach = 0.35;
@@ -142,7 +143,22 @@ std::optional<QPointF> Player::TryReach(QPointer<QQuickItem> item) {
     for (int swipes = 0; swipes < MostSwipes && items::IsShown(item) && ScrollTowards(*item); ++swipes) {
         _simulation.Wait(GlideSeconds);
     }
+    WaitUntilSteady(item);
     return items::IsShown(item) ? items::ReachablePoint(*item) : std::nullopt;
+}
+
+/// A button in a window that is still popping up would be gone from under the finger by the release.
+void Player::WaitUntilSteady(const QPointer<QQuickItem>& item) {
+    std::optional<QPointF> before;
+    const auto isSteady = [&] {
+        if (!items::IsShown(item) || !items::ReachablePoint(*item)) {
+            return true;
+        }
+        const QPointF now = AreaOf(*item).topLeft();
+        const auto earlier = std::exchange(before, now);
+        return earlier && (now - *earlier).manhattanLength() < SteadyPixelsPerFrame;
+    };
+    _simulation.WaitUntil(isSteady, GlideSeconds);
 }
 
 /// Swipes once on the outermost list that hides the item; false when there is none, or it is covered itself.

@@ -36,6 +36,7 @@ public:
 private:
     QPointF Reach(std::string_view name);
     std::optional<QPointF> TryReach(QPointer<QQuickItem> item);
+    void WaitUntilSteady(const QPointer<QQuickItem>& item);
     bool ScrollTowards(const QQuickItem& item);
 
     Simulation& _simulation;
