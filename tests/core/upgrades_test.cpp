@@ -73,11 +73,11 @@ TEST_F(Upgrades, DelaysFollowTheBuiltInTables) {
 }
 
 TEST_F(Upgrades, TheServerCanChangeCurvesPricesAndDelays) {
-    services.remoteConfig.values = {{"BalancesGroup", std::int64_t{1}},
-                                    {"GlobalUpgradesPriceFactor", 2.0},
-                                    {"ExperimentName", std::string("spring")},
-                                    {"UpgradesCooldownsConfig", std::string(R"({"DefaultCooldown": 7, "WorldOverrides": null})")},
-                                    {"ChaptersCooldownsConfig", std::string(R"({"0": {"one": [1, 2]}})")}};
+    services.remoteConfig.values = {{"BalancesGroup", "1"},
+                                    {"GlobalUpgradesPriceFactor", "2"},
+                                    {"ExperimentName", "spring"},
+                                    {"UpgradesCooldownsConfig", R"({"DefaultCooldown": 7, "WorldOverrides": null})"},
+                                    {"ChaptersCooldownsConfig", R"({"0": {"one": [1, 2]}})"}};
     Start();
     RunFor(0.1);
     EXPECT_EQ(Upgrade("well").GetPurchasePrice(1, 1.f), 14);

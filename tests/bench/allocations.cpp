@@ -1,0 +1,29 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "bench/targets.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations;
+
+}  // namespace
+
+std::size_t tarvelon::Allocations() {
+    return allocations;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    return memory ? memory : throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "content/content_check.h"
+#include "core/content/model_file.h"
+#include "support/test_engine.h"
+
+namespace tarvelon {
+namespace {
+
+struct Content : testing::Test, TestEngine {
+    /// One fault a line.
+    std::string Faults() {
+        std::vector<std::string> faults;
+        try {
+            const GameContent game = LoadGameContent(content);
+            CheckModels(game, faults);
+            CheckReferences(game, content, faults);
+        } catch (const ContentError& failure) {
+            faults.emplace_back(failure.what());
+        }
+        return fmt::format("{}", fmt::join(faults, "\n"));
+    }
+};
+
+TEST_F(Content, HasNoFault) {
+    const std::string faults = Faults();
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
+    const std::string world = "models/worlds/world_0.json";
+    const std::string upgrade = "/UpgradesSetsByChapter/0/Upgrades/0";
+    const struct {
+        std::string file, pointer;
+        nlohmann::json value;
+        std::string fault;
+    } cases[] = {
+        {"models/game.json", "/AbsenceTiers/1/Factor", 1, "$.AbsenceTiers[1].Factor: unknown key"},
+        {"models/game.json", "/AbsenceTiers/0/AbsenceDurationSec", 1e9, "$.AbsenceTiers: must be in ascending order"},
+        {"models/shop.json", "/Boosters/0/Id", "lost", "$.Boosters[0].Id: there is no \"lost_desc\""},
+        {"strings/common.json", "/ok/ru", "", "$.ok.ru: the text is missing"},
+        {world, "/WorldId", 20, "$.WorldId: world 20 belongs in world_20.json"},
+        {world, "/MusicsByChapter/0", "silence", "$.MusicsByChapter[0]: there is no \"silence\""},
+        {world, upgrade + "/MaxLevel", "many", "$.UpgradesSetsByChapter[0].Upgrades[0].MaxLevel: expected an integer"},
+        {world, upgrade + "/Icon", "lost.svg", "$.UpgradesSetsByChapter[0].Upgrades[0].Icon: there is no \"lost.svg\""},
+        {"models/cutscenes/world_0.json", "/CutScenes/0/Requirements/ChapterIndex", 99,
+         "$.CutScenes[0].Requirements.ChapterIndex: never comes"},
+    };
+    for (const auto& [file, pointer, value, fault] : cases) {
+        content.overrides.clear();
+        auto document = nlohmann::json::parse(*content.Read(file));
+        document[nlohmann::json::json_pointer(pointer)] = value;
+        content.overrides[file] = document.dump();
+        EXPECT_THAT(Faults(), testing::HasSubstr(file + ": " + fault));
+    }
+}
+
+}  // namespace
+}  // namespace tarvelon

@@ -1,0 +1,114 @@
+#include <regex>
+
+#include "content/content_check.h"
+
+namespace tarvelon {
+namespace {
+
+using Document = nlohmann::json;
+
+/// Says what the strings at some JSON paths name. A path here is "file/Member/Member", without list indices.
+struct Rule {
+    std::regex paths;
+    std::set<std::string> Catalogue::*among;
+    /// "{}" stands for the string.
+    std::vector<const char*> names{"{}"};
+};
+
+const Rule Rules[] = {
+    {std::regex("(Sound|SoundId|SoundsByChapter|SoundByChapter|MusicsByChapter)$"), &Catalogue::sounds},
+    {std::regex("(TextKey|NameKey|NameKeyOverride|BubbleCharacterId|/Upgrades/Id|/CardId|/SetId)$"), &Catalogue::texts},
+    {std::regex("(Shields/ShieldId|Boosters/Id|PermanentUpgrades/Id)$"), &Catalogue::texts, {"{}", "{}_desc"}},
+    {std::regex("Collectables/Presets/Id$"), &Catalogue::texts, {"{}_collectable_name"}},
+};
+
+class References {
+public:
+    References(const GameContent& game, const Catalogue& catalogue) : _game(game), _catalogue(catalogue) {}
+
+    void Walk(const Document& node, const std::string& path, const Place& place) const {
+        if (node.is_string()) {
+            CheckName(node, path, place);
+        } else if (node.is_array()) {
+            place.Each(node, [&](const Document& item, const Place& itsPlace) { Walk(item, path, itsPlace); });
+        } else if (node.is_object()) {
+            CheckRange(node, place);
+            CheckReward(node, place);
+            for (const auto& [name, member] : node.items()) {
+                Walk(member, path + "/" + name, place[name]);
+            }
+        }
+    }
+
+    void RequireText(const std::string& key, const Place& place) const { Require(_catalogue.texts, key, place); }
+
+private:
+    static void Require(const std::set<std::string>& known, const std::string& name, const Place& place) {
+        place.Require(known.contains(name), fmt::format("there is no \"{}\"", name));
+    }
+
+    void CheckName(const std::string& name, const std::string& path, const Place& place) const {
+        const bool isHeroSpeaking = name == "hero" && path.ends_with("BubbleCharacterId");
+        if (name.ends_with(".svg") || name.ends_with(".qml")) {
+            Require(_catalogue.assets, name, place);
+        } else if (!name.empty() && !isHeroSpeaking) {
+            for (const Rule& rule : Rules) {
+                for (const char* pattern : std::regex_search(path, rule.paths) ? rule.names : decltype(rule.names)()) {
+                    Require(_catalogue.*rule.among, fmt::format(fmt::runtime(pattern), name), place);
+                }
+            }
+        }
+    }
+
+    static void CheckRange(const Document& node, const Place& place) {
+        place.Require(node.value("Min", 0.0) <= node.value("Max", 0.0), "Min is above Max");
+    }
+
+    void CheckReward(const Document& node, const Place& place) const {
+        const Document type = node.value("RewardType", Document());
+        const std::string item = node.value("RewardItemId", node.value("ItemId", ""));
+        place.Require(type != "Booster" || _game.Shop.GetBoosterInfo(item), "there is no booster \"" + item + '"');
+        place.Require(type != "Shield" || _game.Shields.GetShield(item), "there is no shield \"" + item + '"');
+    }
+
+    const GameContent& _game;
+    const Catalogue& _catalogue;
+};
+
+/// The texts that screens look up by a world's id.
+std::vector<std::string> TextsOf(const TarvelonWorldModel& world) {
+    const int id = world.WorldId;
+    if (world.IsEvent()) {
+        return {fmt::format("event_{}_name", id), fmt::format("event_{}_desc", id)};
+    }
+    if (world.IsExtraWorld()) {
+        return {fmt::format("episode_extra_{}_name", id), fmt::format("episode_extra_{}_description", id)};
+    }
+    std::vector keys{fmt::format("campaign_{}_name", id), fmt::format("chapters_popup_desc_world_{}", id)};
+    if (id != 0) {
+        keys.push_back(fmt::format("campaign_{}_preview_desc", id));
+    }
+    for (int chapter = 1; chapter <= world.ChaptersCount(); ++chapter) {
+        const auto number = id == 0 ? std::to_string(chapter) : fmt::format("{}_{}", id, chapter);
+        keys.push_back(fmt::format("episode_{}_name", number));
+        keys.push_back(fmt::format("episode_{}_description", number));
+    }
+    return keys;
+}
+
+}  // namespace
+
+void CheckReferences(const GameContent& game, const IContent& files, std::vector<std::string>& faults) {
+    const Catalogue catalogue(files, faults);
+    const References references(game, catalogue);
+    for (const auto& path : files.List("models")) {
+        references.Walk(Document::parse(*files.Read(path)), path, Place(faults, path));
+    }
+    for (const int id : game.Worlds.AvailableWorldsIds()) {
+        for (const auto& key : TextsOf(*game.Worlds.GetWorldModel(id))) {
+            references.RequireText(key, Place(faults, fmt::format("models/worlds/world_{}.json", id))["WorldId"]);
+        }
+    }
+}
+
+}  // namespace tarvelon
