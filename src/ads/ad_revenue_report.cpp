@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/enum_names.h"
-#include "engine/find.h"
+#include "engine/lookup.h"
 #include "engine/ports/i_analytics_service.h"
 #include "services/analytics.h"
 #include "services/context.h"

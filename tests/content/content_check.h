@@ -11,7 +11,8 @@ namespace tarvelon {
 /// A place in a content file, and the list that its faults go to. Each fault names the file and the JSON path.
 class Place {
 public:
-    Place(std::vector<std::string>& faults, std::string_view file) : _faults(faults), _name(fmt::format("{}: $", file)) {}
+    Place(std::vector<std::string>& faults, std::string_view file)
+        : _faults(faults), _name(fmt::format("{}: $", file)) {}
 
     Place operator[](std::string_view member) const { return {*this, fmt::format(".{}", member)}; }
     Place operator[](std::size_t index) const { return {*this, fmt::format("[{}]", index)}; }

@@ -7,7 +7,9 @@ namespace {
 class WorldRules {
 public:
     WorldRules(const GameContent& game, const TarvelonWorldModel& world, std::vector<std::string>& faults)
-        : _game(game), _world(world), _file(faults, fmt::format("models/worlds/world_{}.json", world.WorldId)),
+        : _game(game),
+          _world(world),
+          _file(faults, fmt::format("models/worlds/world_{}.json", world.WorldId)),
           _story(faults, fmt::format("models/cutscenes/world_{}.json", world.WorldId)) {}
 
     void Check(std::set<std::string>& cutSceneIds) {
@@ -132,8 +134,9 @@ private:
                                           "there are not so many rivals");
         place.Require(_game.Leaderboards.GetLeaderboardModel(_world.WorldId), "the event has no leaderboard");
         for (const auto& id : _upgradeIds) {
-            place["ScoresPerUpgradeThresholds"].Require(FindBy(event.ScoresPerUpgradeThresholds, &Scores::UpgradeId, id),
-                                                        fmt::format("has no scores for \"{}\"", id));
+            place["ScoresPerUpgradeThresholds"].Require(
+                FindBy(event.ScoresPerUpgradeThresholds, &Scores::UpgradeId, id),
+                fmt::format("has no scores for \"{}\"", id));
         }
     }
 
@@ -183,7 +186,8 @@ void CheckGame(const GameContent& game, const Place& file) {
 void CheckShop(const ShopModel& shop, const Place& file) {
     std::set<std::string> ids;
     std::map<PermanentUpgrade, float> totals;
-    file["Boosters"].Each(shop.Boosters, [&](auto& booster, const Place& place) { place.RequireUnique(ids, booster.Id); });
+    file["Boosters"].Each(shop.Boosters,
+                          [&](auto& booster, const Place& place) { place.RequireUnique(ids, booster.Id); });
     file["PermanentUpgrades"].Each(shop.PermanentUpgrades, [&](const auto& upgrade, const Place& place) {
         place.RequireUnique(ids, upgrade.Id);
         totals[upgrade.UpgradeType] += upgrade.GetValue(upgrade.MaxLevel);

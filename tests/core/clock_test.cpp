@@ -67,8 +67,10 @@ TEST_F(Clock, TrustsTheDeviceOnlyForSmallStepsThatTheEngineConfirms) {
     const struct {
         double frame, device, step;
         bool asksAgain, complains;
-    } cases[] = {
-        {0.4, 0.5, 0.5, false, false}, {0.4, 7, 0.4, true, true}, {0.4, -60, 0.4, true, true}, {10, 10, 10, true, false}};
+    } cases[] = {{0.4, 0.5, 0.5, false, false},
+                 {0.4, 7, 0.4, true, true},
+                 {0.4, -60, 0.4, true, true},
+                 {10, 10, 10, true, false}};
     Start();
     ServerSays({.error = "down"});
     for (const auto& [frame, deviceStep, step, asksAgain, complains] : cases) {

@@ -35,7 +35,8 @@ TEST_F(Income, HoldingRampsUpDrainsTheEnergyAndFadesWhileItRefills) {
 }
 
 TEST_F(Income, BonusesAndShieldsAddUpWhilePermanentUpgradesMultiply) {
-    game.Shields.Shields = {{.ShieldId = "sun", .Effect = ShieldsModel::ShieldEffect::AllIncomeFactor, .EffectValue = 1.25f}};
+    game.Shields.Shields = {
+        {.ShieldId = "sun", .Effect = ShieldsModel::ShieldEffect::AllIncomeFactor, .EffectValue = 1.25f}};
     game.Shop.PermanentUpgrades.resize(1);
     game.Shop.PermanentUpgrades[0].UpgradeType = PermanentUpgrade::PassiveIncomeFactor;
     game.Shop.PermanentUpgrades[0].ValuePerLevel = 0.5f;

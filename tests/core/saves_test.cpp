@@ -92,18 +92,24 @@ TEST_F(Saves, AWorldOrChapterThatTheContentLacksFallsBackWithOneError) {
 }
 
 TEST_F(Saves, NoStoredNumberKeepsAChapterFromBeingPlayedThrough) {
-    const std::string discount = game.Shop.GetFirstPermanentUpgradesInfo(PermanentUpgrade::ReduceSceneUpgradesCosts)->Id;
+    const std::string discount =
+        game.Shop.GetFirstPermanentUpgradesInfo(PermanentUpgrade::ReduceSceneUpgradesCosts)->Id;
     const std::pair<std::string, std::string> cases[] = {
         {"TarvelonWorld_0", R"({"CurrentValue": "NaN", "LastProcessTime": "NaN", "InstalledUpgrades": null})"},
         {"TarvelonWorld_0", R"({"CurrentValue": "-Infinity", "LastProcessTime": 1e300, "CurrentChapter": -4})"},
-        {"TarvelonWorld_0", R"({"RunIndex": 2147483647, "WorldGoalIndex": 2147483647, "MovingChapterEndTimeSec": 1e300})"},
-        {"TarvelonWorld_0", R"({"InstalledUpgrades": [null, {"Id": null, "Level": 2147483647}, {"Id": "robe", "Level": -9},
+        {"TarvelonWorld_0",
+         R"({"RunIndex": 2147483647, "WorldGoalIndex": 2147483647, "MovingChapterEndTimeSec": 1e300})"},
+        {"TarvelonWorld_0",
+         R"({"InstalledUpgrades": [null, {"Id": null, "Level": 2147483647}, {"Id": "robe", "Level": -9},
                                 {"Id": "well", "Level": 2147483647, "EndUpgradingTimeSec": 5}]})"},
-        {"TarvelonWorld_0", R"({"InstalledUpgrades": [{"Id": "well", "Level": 1, "EndUpgradingTimeSec": 9000000000000000000}]})"},
+        {"TarvelonWorld_0",
+         R"({"InstalledUpgrades": [{"Id": "well", "Level": 1, "EndUpgradingTimeSec": 9000000000000000000}]})"},
         {"TarvelonWorld_0", R"({"ActiveBonuses": [{"BonusType": 2, "StartTime": 1e11, "EffectValue": -5},
                                 {"BonusType": 10, "StartTime": "NaN", "EffectValue": "NaN"}, {"BonusType": 99}]})"},
-        {"TarvelonGameSave", R"({"EquippedShieldIds": [null, "lost"], "PermanentUpgrades": [{"UpgradeId": "lost", "Level": 3},
-                                 {"UpgradeId": ")" + discount + R"(", "Level": -2000000000}]})"},
+        {"TarvelonGameSave",
+         R"({"EquippedShieldIds": [null, "lost"], "PermanentUpgrades": [{"UpgradeId": "lost", "Level": 3},
+                                 {"UpgradeId": ")" +
+             discount + R"(", "Level": -2000000000}]})"},
     };
     for (const auto& [key, text] : cases) {
         StartWith(key, text);
@@ -146,7 +152,8 @@ TEST_F(Saves, WhatSpansWorldsSurvivesAKill) {
 
     Step(86400);
     Game().AddActiveIncomeBonusUsage();
-    EXPECT_THAT(Stored("TarvelonGameSave")["DoubleActiveIncomeUsagesTime"].get<std::vector<double>>(), ElementsAre(Now()));
+    EXPECT_THAT(Stored("TarvelonGameSave")["DoubleActiveIncomeUsagesTime"].get<std::vector<double>>(),
+                ElementsAre(Now()));
 }
 
 }  // namespace

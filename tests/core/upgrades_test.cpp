@@ -8,13 +8,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Upgrades : CoreFixture {
-    const TarvelonUpgradeInfo& Upgrade(const std::string& id) { return *World().CurrentWorldModel().GetUpgradeModel(id); }
+    const TarvelonUpgradeInfo& Upgrade(const std::string& id) {
+        return *World().CurrentWorldModel().GetUpgradeModel(id);
+    }
 
     void StartWith(double balance) {
         Start();
         State().CurrentValue = balance;
-        listening = World().UpgradeBought.Subscribe(
-            [this](const std::string& id, int from, int to) { bought.push_back(fmt::format("{} {}>{}", id, from, to)); });
+        listening = World().UpgradeBought.Subscribe([this](const std::string& id, int from, int to) {
+            bought.push_back(fmt::format("{} {}>{}", id, from, to));
+        });
     }
 
     std::vector<std::string> bought;
@@ -34,7 +37,8 @@ TEST_F(Upgrades, ACurveIsAPowerTimesTheTiersReached) {
 TEST_F(Upgrades, ThresholdsComeFromTheListElseTheViewsElseTheChapterBlockers) {
     const auto read = [](std::string members) {
         return FromJson<TarvelonUpgradeInfo>(R"({"MaxLevel": 100, "Blockers": [
-            {"AtLevel": 25, "ChapterRequired": 1}, {"AtLevel": 50}])" + members + "}");
+            {"AtLevel": 25, "ChapterRequired": 1}, {"AtLevel": 50}])" +
+                                             members + "}");
     };
     EXPECT_THAT(read("").Thresholds(), ElementsAre(0, 25, 100));
     EXPECT_THAT(read(R"(, "Views": [{"AtLevel": 30}, {"AtLevel": 10}, {"AtLevel": 30}])").Thresholds(),
@@ -56,9 +60,9 @@ TEST_F(Upgrades, DelaysFollowTheBuiltInTables) {
         int level;
         bool isEvent;
         int world, chapter, delay, skip;
-    } cases[] = {{60, false, 0, 1, 240, 80},   {60, false, 5, 0, 3600, 1200},  {125, false, 0, 0, 10, 10},
+    } cases[] = {{60, false, 0, 1, 240, 80},    {60, false, 5, 0, 3600, 1200}, {125, false, 0, 0, 10, 10},
                  {200, false, 4, 0, 1200, 400}, {125, true, 100, 0, 600, 200}, {260, true, 100, 0, 3600, 1200},
-                 {1, false, 0, 0, -1, -1},     {61, false, 0, 0, -1, -1}};
+                 {1, false, 0, 0, -1, -1},      {61, false, 0, 0, -1, -1}};
     for (const auto& [level, isEvent, world, chapter, delay, skip] : cases) {
         EXPECT_EQ(upgrade.GetUpgradeTimerSecondsAtLevel(level, isEvent, world, chapter), delay) << level;
         EXPECT_EQ(upgrade.GetSkipTimeSecondsAtLevel(level, isEvent, world, chapter), skip) << level;
@@ -94,7 +98,7 @@ TEST_F(Upgrades, BuyingInBulkStopsAtTheBalanceAThresholdOrABlocker) {
         int wellLevel;
         double balance;
         int levels;
-    } cases[] = {{"robe", 0, 10, 0},   {"robe", 0, 20.5, 2}, {"well", 0, 1000, 2},  {"lamp", 0, 1000, 1},
+    } cases[] = {{"robe", 0, 10, 0},   {"robe", 0, 20.5, 2}, {"well", 0, 1000, 2},   {"lamp", 0, 1000, 1},
                  {"lamp", 1, 1000, 3}, {"well", 4, 1000, 0}, {"nothing", 0, 1000, 0}};
     for (const auto& [id, wellLevel, balance, levels] : cases) {
         StartWith(balance);

@@ -62,7 +62,8 @@ TEST_F(Roads, TheNextChapterIsSavedBeforeItIsAnnouncedAndEarnsOnlyFromItsOwnSet)
 TEST_F(Roads, WorldsOpenAsTheCampaignGoesOn) {
     Start();
     const auto locks = [&] {
-        return std::vector{Worlds().GetWorldLockState(1), Worlds().GetWorldLockState(20), Worlds().GetWorldLockState(7)};
+        return std::vector{Worlds().GetWorldLockState(1), Worlds().GetWorldLockState(20),
+                           Worlds().GetWorldLockState(7)};
     };
     EXPECT_THAT(locks(), ElementsAre(RequirementsNotFulfilled, RequirementsNotFulfilled, Undefined));
     EXPECT_FALSE(Game().HasNewExtraWorlds());

@@ -61,7 +61,8 @@ struct OnDisk : CoreFixture {
 
     /// A short visit by a player who buys whatever can be bought and moves on when the road is open.
     void PlayAWhile() {
-        const auto watching = Cutscenes().StartCutsceneRequest.Subscribe([this](const auto& id) { shown.push_back(id); });
+        const auto watching =
+            Cutscenes().StartCutsceneRequest.Subscribe([this](const auto& id) { shown.push_back(id); });
         World().AcceptAbsenceIncome(1);
         if (!Cutscenes().RunChapterStartedCutsceneIfExists()) {
             Cutscenes().RunOverdueCutsceneIfExists();

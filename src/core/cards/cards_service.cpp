@@ -7,7 +7,7 @@
 #include "core/shields/i_shields_service.h"
 #include "core/worlds/i_current_world_data_provider.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
-#include "engine/find.h"
+#include "engine/lookup.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/saved_record.h"

@@ -1,8 +1,8 @@
 #include "core/cards/collectible_cards_model.h"
 
 #include "core/remote_settings/remote_settings.h"
-#include "engine/find.h"
 #include "engine/json_cursor.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/state/tarvelon_world_state.h"
-#include "engine/find.h"
 #include "engine/json_cursor.h"
+#include "engine/lookup.h"
 #include "toolkit/weighted_pick.h"
 
 namespace tarvelon {

@@ -2,8 +2,8 @@
 
 #include "core/shields/i_shields_service.h"
 #include "core/state/tarvelon_event_state.h"
-#include "engine/find.h"
 #include "engine/log.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/goals/goals_templates_model.h"
 
-#include "engine/find.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 

@@ -1,6 +1,6 @@
 #include "core/leaderboard/leaderboards_models_registry.h"
 
-#include "engine/find.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/find.h"
+#include "engine/lookup.h"
 #include "engine/record.h"
 
 namespace tarvelon {

@@ -1,7 +1,7 @@
 #include "core/shop/inventory.h"
 
-#include "engine/find.h"
 #include "engine/log.h"
+#include "engine/lookup.h"
 #include "engine/numbers.h"
 #include "engine/saved_record.h"
 

@@ -1,7 +1,7 @@
 #include "core/shop/shop_model.h"
 
-#include "engine/find.h"
 #include "engine/log.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 

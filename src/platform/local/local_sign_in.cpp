@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/find.h"
+#include "engine/lookup.h"
 #include "engine/saved_record.h"
 #include "engine/waits.h"
 #include "toolkit/crypto.h"
