@@ -13,6 +13,7 @@ Particles {
     rate: boosted ? 18 : 10
     life: 1.3
     speed: boosted ? 340 : 240
+    spread: 360
     gravity: -160
     drag: 1.2
     size: boosted ? 66 : 54
@@ -24,6 +25,7 @@ Particles {
         rate: sparks.boosted ? 30 : 16
         life: 0.9
         speed: sparks.boosted ? 420 : 300
+        spread: 360
         drag: 2
         size: 44
         endSize: 8
