@@ -14,7 +14,12 @@ namespace {
 std::string NameOf(std::type_index type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
-    return name ? name.get() : type.name();
+    if (!name) {
+        return type.name();
+    }
+    const std::string_view wrapped = name.get();
+    const std::size_t start = wrapped.find('<') + 1;
+    return std::string(wrapped.substr(start, wrapped.rfind('>') - start));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ public:
     /// Binds an object that outlives this context.
     template <class T>
     void BindInstance(T& instance) {
-        _resolvers[typeid(T)] = [address = const_cast<std::remove_const_t<T>*>(&instance)] { return address; };
+        _resolvers[KeyOf<T>()] = [address = const_cast<std::remove_const_t<T>*>(&instance)] { return address; };
     }
 
     /// Binds an object and keeps it alive.
@@ -66,7 +66,7 @@ public:
     /// Binds a class so that only the listed interfaces resolve.
     template <class Class, class... Interfaces>
     void BindInterfaces() {
-        Binding& binding = _bindings.emplace_back(typeid(Class), &Container::Create<Class>);
+        Binding& binding = _bindings.emplace_back(KeyOf<Class>(), &Container::Create<Class>);
         (Expose<Class, Interfaces>(binding), ...);
     }
 
@@ -80,12 +80,12 @@ public:
 
     template <class T>
     T& Resolve() {
-        return *static_cast<T*>(Require(typeid(T)));
+        return *static_cast<T*>(Require(KeyOf<T>()));
     }
 
     template <class T>
     T* TryResolve() {
-        return static_cast<T*>(Find(typeid(T)));
+        return static_cast<T*>(Find(KeyOf<T>()));
     }
 
     /// Calls `method` with the services that its reference parameters name.
@@ -101,6 +101,12 @@ public:
 
 private:
     static constexpr std::size_t MostDependencies = 16;
+
+    /// Wrapped, so that a header can ask for a service that it has only declared.
+    template <class T>
+    static std::type_index KeyOf() {
+        return typeid(std::type_identity<std::remove_const_t<T>>);
+    }
 
     struct Binding {
         using Factory = void (Container::*)(Binding&);
@@ -156,7 +162,7 @@ private:
 
     template <class Class, class Exposed>
     void Expose(Binding& binding) {
-        _resolvers[typeid(Exposed)] = [this, &binding]() -> Exposed* { return static_cast<Class*>(Instance(binding)); };
+        _resolvers[KeyOf<Exposed>()] = [this, &binding]() -> Exposed* { return static_cast<Class*>(Instance(binding)); };
     }
 
     void* Instance(Binding& binding);

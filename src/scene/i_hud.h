@@ -1,34 +1,28 @@
 #pragma once
 
-#include <string>
-
-#include "ui_framework/windows/ui_service.h"
+#include "engine/interface.h"
 
 namespace tarvelon {
 
 struct RewardInfo;
+class UIService;
 
-/// What the scene asks of the screen that lies over it.
-class IHud {
+/// What the scene asks of the main screen and its popups, which lie in a layer above it.
+class IHud : public Interface {
 public:
-    /// Slides in or out. Either way it takes no input until it has come to rest on show.
+    /// Slides in or out.
     virtual void AnimateAppearance(bool isShowing) = 0;
-    /// The same at once.
+    /// Hides or shows at once.
     virtual void SetHidden(bool isHidden) = 0;
-    virtual bool IsHiddenOrInTransition() const = 0;
 
-    /// Has the list of upgrades rebuilt before it is next shown.
+    /// The list of upgrades belongs to a level that is being left.
     virtual void MarkUpgradesStale() = 0;
-    /// Shows a reward that has been given.
-    virtual void ShowReward(const RewardInfo& reward, const std::string& placement, const std::string& sourceId) = 0;
-
-protected:
-    ~IHud() = default;
+    virtual bool IsUpgradesPopupOpen() const = 0;
+    /// Opens the reward popup, with no placement and no source.
+    virtual void ShowReward(const RewardInfo& reward) = 0;
 };
 
-/// Null until the screen has been opened.
-inline IHud* FindHud(const UIService& uiService) {
-    return dynamic_cast<IHud*>(uiService.Screens().GetTopOpened());
-}
+/// The open screen that is a HUD, or null.
+IHud* OpenHud(const UIService& uiService);
 
 }  // namespace tarvelon

@@ -128,8 +128,11 @@ int main(int argc, char** argv) {
     if (options.positionalArguments().size() < 2) {
         options.showHelp(EXIT_FAILURE);
     }
-    const Subscription printing =
-        log::Written().Subscribe([](log::Level, std::string_view line) { fmt::print(stderr, "{}\n", line); });
+    const Subscription printing = log::Written().Subscribe([](log::Level, std::string_view line) {
+        if (!line.starts_with("Nothing is bound")) {
+            fmt::print(stderr, "{}\n", line);
+        }
+    });
     try {
         return Preview(options);
     } catch (const TemplateError& fault) {
