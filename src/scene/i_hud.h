@@ -1,28 +1,34 @@
 #pragma once
 
-#include "engine/interface.h"
+#include <string>
+
+#include "ui_framework/windows/ui_service.h"
 
 namespace tarvelon {
 
 struct RewardInfo;
-class UIService;
 
-/// What the scene asks of the main screen and its popups, which lie in a layer above it.
-class IHud : public Interface {
+/// What the scene asks of the screen that lies over it.
+class IHud {
 public:
-    /// Slides in or out.
+    /// Slides in or out. Either way it takes no input until it has come to rest on show.
     virtual void AnimateAppearance(bool isShowing) = 0;
-    /// Hides or shows at once.
+    /// The same at once.
     virtual void SetHidden(bool isHidden) = 0;
+    virtual bool IsHiddenOrInTransition() const = 0;
 
-    /// The list of upgrades belongs to a level that is being left.
+    /// Has the list of upgrades rebuilt before it is next shown.
     virtual void MarkUpgradesStale() = 0;
-    virtual bool IsUpgradesPopupOpen() const = 0;
-    /// Opens the reward popup, with no placement and no source.
-    virtual void ShowReward(const RewardInfo& reward) = 0;
+    /// Shows a reward that has been given.
+    virtual void ShowReward(const RewardInfo& reward, const std::string& placement, const std::string& sourceId) = 0;
+
+protected:
+    ~IHud() = default;
 };
 
-/// The open screen that is a HUD, or null.
-IHud* OpenHud(const UIService& uiService);
+/// Null until the screen has been opened.
+inline IHud* FindHud(const UIService& uiService) {
+    return dynamic_cast<IHud*>(uiService.Screens().GetTopOpened());
+}
 
 }  // namespace tarvelon

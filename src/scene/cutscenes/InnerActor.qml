@@ -2,15 +2,26 @@ import QtQuick
 import Tarvelon.View
 import Tarvelon.Scene
 
-// The cut-scene actor "inner": unseen itself, it carries whoever is bound to it.
+// The unseen actor "inner". Whoever is bound to it moves with it.
 CutSceneActor {
-    id: carrier
+    id: inner
 
+    readonly property real hoverHeight: -160
+
+    component Lift: NumberAnimation { property: "y"; duration: 1200; easing.type: Easing.InOutSine }
+
+    isStatic: true
     animator: Animator {
-        Clip { name: "rest"; PropertyAction { target: carrier; property: "y"; value: 0 } }
+        Clip { name: "rest"; PropertyAction { target: inner; property: "y"; value: 0 } }
+        Clip { name: "rise"; next: "hover"; Lift { target: inner; to: inner.hoverHeight } }
         Clip {
-            name: "rise"
-            NumberAnimation { target: carrier; property: "y"; to: -2200; duration: 1600; easing.type: Easing.InBack }
+            name: "hover"
+            loop: true
+            SequentialAnimation {
+                Lift { target: inner; to: inner.hoverHeight - 30 }
+                Lift { target: inner; to: inner.hoverHeight }
+            }
         }
+        Clip { name: "land"; next: "rest"; Lift { target: inner; to: 0 } }
     }
 }

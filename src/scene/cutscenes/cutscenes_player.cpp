@@ -161,7 +161,7 @@ void CutscenesPlayer::PreloadCutScene() {
 
 Task<> CutscenesPlayer::HideHUD(const CutSceneModel* model) {
     const CutSceneMode mode = model->Requirements.Mode;
-    IHud* hud = OpenHud(*_uiService);
+    IHud* hud = FindHud(*_uiService);
     if (hud && (mode == CutSceneMode::ChapterStarted || mode == CutSceneMode::PreviousFinished)) {
         hud->SetHidden(true);
     } else if (hud) {
@@ -281,7 +281,7 @@ void CutscenesPlayer::Exit(const CutSceneModel& model) {
 }
 
 void CutscenesPlayer::ShowHud() {
-    if (IHud* hud = OpenHud(*_uiService)) {
+    if (IHud* hud = FindHud(*_uiService)) {
         hud->AnimateAppearance(true);
     }
 }

@@ -1,8 +1,8 @@
 #include "scene/effects/disable_effect_on_any_upgrade.h"
 
 #include "core/worlds/i_current_world_data_provider.h"
-#include "scene/i_hud.h"
 #include "services/audio/i_audio_service.h"
+#include "ui_framework/windows/ui_service.h"
 
 namespace tarvelon {
 
@@ -28,10 +28,7 @@ void DisableEffectOnAnyUpgrade::OnDisable() {
 }
 
 Task<> DisableEffectOnAnyUpgrade::PlayHideAnimationAndDisable() {
-    co_await WaitWhile([this] {
-        const IHud* hud = OpenHud(*_uiService);
-        return hud && hud->IsUpgradesPopupOpen();
-    });
+    co_await WaitWhile([this] { return _uiService->Popups().IsOpened("UpgradesPopup"); });
     if (_animator && !_playAnimation.empty()) {
         _animator->Play(_playAnimation);
     }

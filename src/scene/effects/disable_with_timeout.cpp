@@ -1,13 +1,11 @@
 #include "scene/effects/disable_with_timeout.h"
 
-#include "services/audio/i_audio_service.h"
+#include "ui_framework/feedback.h"
 
 namespace tarvelon {
 
 void DisableWithTimeout::OnEnable() {
-    if (IAudioService* audio = IAudioService::Instance(); audio && !_soundId.empty()) {
-        audio->PlayOneShot(_soundId, false);
-    }
+    feedback::Play(_soundId);
     _routines.Start(HideLater());
 }
 

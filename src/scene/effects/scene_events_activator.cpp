@@ -33,8 +33,8 @@ void SceneEventsActivator::OnDonateGathered(QPointF position) {
 Task<> SceneEventsActivator::PlayTimeWarp(RewardInfo reward) {
     const QPointer<QQuickItem> effect = _effectsManager->PlayEffect(TimeWarpActivationEffect, true);
     co_await WaitWhile([&effect] { return effect && effect->isVisible(); });
-    if (IHud* hud = OpenHud(*_uiService)) {
-        hud->ShowReward(reward);
+    if (IHud* hud = FindHud(*_uiService)) {
+        hud->ShowReward(reward, {}, {});
     }
 }
 

@@ -4,8 +4,7 @@
 #include "core/worlds/i_current_world_data_provider.h"
 #include "scene/effects/scene_effects_manager.h"
 #include "scene/input/screen_particles_controller.h"
-#include "services/audio/i_audio_service.h"
-#include "ui_framework/taptic.h"
+#include "ui_framework/feedback.h"
 #include "ui_framework/windows/ui_service.h"
 #include "view/animation/animator.h"
 #include "view/templates.h"
@@ -67,9 +66,7 @@ void DoubleIncomeActivator::OnApplicationFocus(bool hasFocus) {
 
 void DoubleIncomeActivator::OnPointerDown(QPointF) {
     ActivateIfCan();
-    if (const IAudioService* audio = IAudioService::Instance(); audio && audio->Vibrate()) {
-        taptic::Medium(0);
-    }
+    feedback::Pulse();
 }
 
 void DoubleIncomeActivator::OnPointerUp(QPointF) {

@@ -72,7 +72,7 @@ Task<> WorldSwitchingController::ChangeChapter(int newChapterIndex) {
     co_await NextFrame();
     co_await WaitWhile([this] { return _cutscenes->IsCutSceneRunning(); });
     _activeLevelLoader->LoadCurrentActiveLevel(CameraMoveToPreloaderAnimationTime + StartLevelGraphicsSwitchingTimeout);
-    if (IHud* hud = OpenHud(*_uiService)) {
+    if (IHud* hud = FindHud(*_uiService)) {
         hud->MarkUpgradesStale();
     }
     const int oldWorldId = std::exchange(_prevWorldId, -1);
@@ -195,7 +195,7 @@ Task<> WorldSwitchingController::RunOverdueCutscene() {
 void WorldSwitchingController::BlockPlay(bool atOnce) {
     _routines.CancelAll();
     _world->CurrentWorldState().CanInteract = false;
-    IHud* hud = OpenHud(*_uiService);
+    IHud* hud = FindHud(*_uiService);
     if (hud && atOnce) {
         hud->SetHidden(true);
     } else if (hud) {
@@ -205,7 +205,7 @@ void WorldSwitchingController::BlockPlay(bool atOnce) {
 
 void WorldSwitchingController::ResumePlay() {
     SetCanvasEnabled(true);
-    if (IHud* hud = OpenHud(*_uiService); hud && !_cutscenes->IsCutSceneRunningOrLoading()) {
+    if (IHud* hud = FindHud(*_uiService); hud && !_cutscenes->IsCutSceneRunningOrLoading()) {
         hud->AnimateAppearance(true);
     }
     _world->CurrentWorldState().CanInteract = true;

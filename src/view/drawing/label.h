@@ -47,6 +47,8 @@ public:
 
     /// The id of the link at a point of the item, or an empty string.
     std::string LinkAt(QPointF point) const;
+    /// At full size, before any shrinking.
+    int LineCount() const { return qRound(implicitHeight() / (_size * _lineHeight)); }
     /// Whether the text is too large for the item even at its least size.
     bool Overflows() const;
 

@@ -1,0 +1,3 @@
+import Tarvelon.Scene
+
+TapSparks { picture: "art/icons/mote.svg"; boosted: true }

@@ -1,0 +1,6 @@
+import QtQuick
+
+NumberAnimation {
+    property: "opacity"
+    easing.type: Easing.InOutSine
+}

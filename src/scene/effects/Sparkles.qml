@@ -1,0 +1,12 @@
+import QtQuick
+import Tarvelon.View
+
+// Golden four-pointed sparks.
+Particles {
+    source: "art/kit/sparkle.svg"
+    colors: ["#FFFFFF", "#FFEFA6", "#FFC94A"]
+    size: 52
+    endSize: 14
+    life: 1.2
+    variation: 0.4
+}
