@@ -162,7 +162,9 @@ private:
 
     template <class Class, class Exposed>
     void Expose(Binding& binding) {
-        _resolvers[KeyOf<Exposed>()] = [this, &binding]() -> Exposed* { return static_cast<Class*>(Instance(binding)); };
+        _resolvers[KeyOf<Exposed>()] = [this, &binding]() -> Exposed* {
+            return static_cast<Class*>(Instance(binding));
+        };
     }
 
     void* Instance(Binding& binding);

@@ -11,8 +11,9 @@ void SceneEventsActivator::Construct(IWorldBonusesService& bonuses, IAudioServic
     _audio = &audio;
     _uiService = &uiService;
     _subscriptions += bonuses.PrayersBonusStarted.Subscribe(this, &SceneEventsActivator::OnPrayersBonusStarted);
-    _subscriptions += bonuses.QuickTimeDonateGathered.Subscribe(
-        [this](glm::vec3 position, const auto&, const auto&) { OnDonateGathered({position.x, position.y}); });
+    _subscriptions += bonuses.QuickTimeDonateGathered.Subscribe([this](glm::vec3 position, const auto&, const auto&) {
+        OnDonateGathered({position.x, position.y});
+    });
     _subscriptions += bonuses.TimeWarpActivated.Subscribe(
         [this](float, const RewardInfo& reward) { _tasks.Start(PlayTimeWarp(reward)); });
 }

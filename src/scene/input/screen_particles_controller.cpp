@@ -22,7 +22,8 @@ Particles* Load(const PrefabAssetMapping* mapping, QQuickItem* parent) {
 }  // namespace
 
 void ScreenParticlesController::Construct(Camera& camera, ICurrentWorldDataProvider& world,
-                                          IGameStateDataProvider& gameState, IAudioService& audio, ActiveLevelLoader& loader) {
+                                          IGameStateDataProvider& gameState, IAudioService& audio,
+                                          ActiveLevelLoader& loader) {
     _mainCamera = &camera;
     _world = &world;
     _audio = &audio;

@@ -32,7 +32,9 @@ public:
     /// Empty for a chapter without one.
     std::string GetActivationSound() const;
     /// Null for a chapter without particles.
-    Particles* GetActualParticles(bool boosted) const { return boosted && _boostedEffect ? _boostedEffect : _normalEffect; }
+    Particles* GetActualParticles(bool boosted) const {
+        return boosted && _boostedEffect ? _boostedEffect : _normalEffect;
+    }
 
 protected:
     void Update() override;

@@ -57,7 +57,8 @@ void WorldSwitchingController::Construct(const TarvelonWorldModelsRegistry& worl
     _audio = &audio;
     _subscriptions +=
         gameState.ActiveWorldChangeRequested.Subscribe([this](int) { _prevWorldId = _gameState->CurrentWorldId(); });
-    _subscriptions += world.WorldChapterChanged.Subscribe([this](int chapter) { _tasks.Start(ChangeChapter(chapter)); });
+    _subscriptions +=
+        world.WorldChapterChanged.Subscribe([this](int chapter) { _tasks.Start(ChangeChapter(chapter)); });
 }
 
 void WorldSwitchingController::OnChapterStarted() {

@@ -10,7 +10,8 @@ class TarvelonCutscenesService;
 class UIService;
 
 /// Covers every change of level, and the first: the camera flies off to a preloader and back, or, to and from an
-/// event, a pair of doors closes and opens. Meanwhile nothing takes input; afterwards income runs and the story goes on.
+/// event, a pair of doors closes and opens. Meanwhile nothing takes input; afterwards income runs and the story goes
+/// on.
 class WorldSwitchingController : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
