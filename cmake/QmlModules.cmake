@@ -56,9 +56,14 @@ function(tarvelon_qml_module name uri)
     # The same module for qmllint, which reads it from disk and does not understand C++ namespaces.
     cmake_path(RELATIVE_PATH base BASE_DIRECTORY "${output}" OUTPUT_VARIABLE folder)
     tarvelon_qml_types(types "${base}" "${folder}" "${files}")
-    file(CONFIGURE OUTPUT "${output}/qmldir" CONTENT "module ${uri}\ntypeinfo plain.qmltypes\ndepends QtQuick\n${types}")
+    get_property(earlier GLOBAL PROPERTY TARVELON_MODULE_DEPENDENCIES)
+    set_property(GLOBAL APPEND_STRING PROPERTY TARVELON_MODULE_DEPENDENCIES "depends ${uri}\n")
+    file(CONFIGURE OUTPUT "${output}/qmldir" CONTENT "module ${uri}\ntypeinfo plain.qmltypes\ndepends QtQuick\n${earlier}${types}")
     add_custom_command(OUTPUT "${output}/plain.qmltypes"
-        COMMAND sed "s/tarvelon:://g" "${output}/qualified.qmltypes" > "${output}/plain.qmltypes"
+        COMMAND "${CMAKE_COMMAND}" "-DREGISTRAR=$<TARGET_FILE:Qt6::qmltyperegistrar>" "-DURI=${uri}"
+            "-DMETATYPES=$<TARGET_PROPERTY:${target},INTERFACE_QT_META_TYPES_BUILD_FILE>"
+            "-DFOREIGN=${CMAKE_CURRENT_BINARY_DIR}/qmltypes/${target}_foreign_types.txt"
+            "-DOUTPUT=${output}/plain.qmltypes" -P "${PROJECT_SOURCE_DIR}/cmake/DescribeTypes.cmake"
         DEPENDS ${target} VERBATIM)
     add_custom_target(${target}_qmltypes DEPENDS "${output}/plain.qmltypes")
     add_dependencies(qmllint ${target}_qmltypes)
