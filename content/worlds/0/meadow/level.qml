@@ -71,10 +71,10 @@ LevelView {
     Sway { x: 18; y: 1538; angle: 5; period: 3.44; phase: 0.44; Art { source: "paper_lantern_2.svg" } }
     Sway { x: 112; y: 1545; angle: 5; period: 3.64; phase: 0.64; Art { source: "paper_lantern_3.svg" } }
     Sway { x: 206; y: 1536; angle: 5; period: 3.84; phase: 0.84; Art { source: "paper_lantern.svg" } }
-    Sway { x: 1193; y: 1514; angle: 5; period: 3.22; phase: 0.22; Art { source: "paper_lantern_2.svg" } }
-    Sway { x: 1096; y: 1538; angle: 5; period: 3.44; phase: 0.44; Art { source: "paper_lantern.svg" } }
-    Sway { x: 1008; y: 1545; angle: 5; period: 3.64; phase: 0.64; Art { source: "paper_lantern_3.svg" } }
-    Sway { x: 920; y: 1536; angle: 5; period: 3.84; phase: 0.84; Art { source: "paper_lantern_2.svg" } }
+    Sway { x: 1245; y: 1514; angle: 5; period: 3.22; phase: 0.22; Art { source: "paper_lantern_2.svg" } }
+    Sway { x: 1161; y: 1538; angle: 5; period: 3.44; phase: 0.44; Art { source: "paper_lantern.svg" } }
+    Sway { x: 1084; y: 1545; angle: 5; period: 3.64; phase: 0.64; Art { source: "paper_lantern_3.svg" } }
+    Sway { x: 1007; y: 1536; angle: 5; period: 3.84; phase: 0.84; Art { source: "paper_lantern_2.svg" } }
     Drift {
         x: 300; y: 1270; dx: 30; dy: -50; period: 6
         Pulse { amount: 0.2; period: 0.5; Art { source: "butterfly.svg" } }

@@ -3,10 +3,10 @@ import Tarvelon.View
 import Tarvelon.Scene
 
 CutSceneActor {
-    x: 860; y: 1630
+    x: 810; y: 1615
     animator: PuppetAnimator { id: moves; figure: figure }
     Puppet {
-        id: figure; size: 0.8
+        id: figure; size: 0.78
         ground: Art { source: "ground.svg" }
         body: Art { source: "body.svg" }
         leftArm: Art { source: "left_arm.svg" }
