@@ -1,6 +1,19 @@
 import QtQuick
+import Tarvelon.View
 import Tarvelon.Ui
 
 GoalsPopup {
-    Panel { title.text: "GoalsPopup" }
+    goalViews: [first, second, third]
+
+    Panel {
+        titleKey: "goals_title"
+        crest: "goals"
+        bodyWidth: 892
+
+        GoalRow { id: first }
+        GoalRow { id: second }
+        GoalRow { id: third }
+        BodyText { width: parent.width; size: Theme.labelSize; color: Theme.fadedInk; key: "goals_hint" }
+    }
+    TopCounters {}
 }

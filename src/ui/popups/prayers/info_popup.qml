@@ -1,6 +1,22 @@
 import QtQuick
+import Tarvelon.View
 import Tarvelon.Ui
 
 InfoPopup {
-    Panel { title.text: "InfoPopup" }
+    header: panel.title
+    description: explanation
+    iconsByInfo: [prayers, beads, angel, shields]
+
+    Panel {
+        id: panel
+
+        crest: "info"
+
+        Showcase { id: prayers; icon: "mote" }
+        Showcase { id: beads; icon: "beads"; visible: false }
+        Showcase { id: angel; icon: "guardian"; visible: false }
+        Showcase { id: shields; icon: "shield"; visible: false }
+        BodyText { id: explanation; width: parent.width }
+        PushButton { key: "ok"; ClosesPopup {} }
+    }
 }

@@ -1,6 +1,66 @@
 import QtQuick
+import Tarvelon.View
 import Tarvelon.Ui
 
 RewardPopup {
-    Panel { title.text: "RewardPopup" }
+    animator: clips
+    rewardViews: [first, second, third]
+    chestBody: body
+    chestTop: top
+
+    Overlay {
+        openSound: ""
+
+        Item {
+            anchors.centerIn: parent
+
+            Item { y: row.y; Rays { size: 1080 } }
+            Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -540; key: "reward"; crest: "star" }
+            Item {
+                id: box
+
+                y: 220
+                visible: false
+
+                Item { id: hinge; Icon { id: top; anchors.centerIn: parent; size: 440 } }
+                Icon { id: body; anchors.centerIn: parent; size: 440 }
+            }
+            Item {
+                id: row
+
+                scale: 0
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 20
+
+                    RewardItemView { id: first; size: 300 }
+                    RewardItemView { id: second; size: 300 }
+                    RewardItemView { id: third; size: 300 }
+                }
+            }
+            PushButton {
+                objectName: "close"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 500
+                width: 440
+                hue: Theme.gold
+                key: "continue"
+
+                ClosesPopup {}
+            }
+        }
+    }
+    Animator {
+        id: clips
+
+        autoPlay: false
+
+        RewardReveal { name: "reward"; rewards: row; chest: box; lid: hinge; zoom: 1.6 }
+        RewardReveal { name: "reward_2x"; rewards: row; chest: box; lid: hinge; zoom: 1.25 }
+        RewardReveal { name: "reward_3x"; rewards: row; chest: box; lid: hinge }
+        RewardReveal { name: "reward_chest"; rewards: row; chest: box; lid: hinge; fromChest: true; zoom: 1.1 }
+        RewardReveal { name: "reward_chest_2x"; rewards: row; chest: box; lid: hinge; fromChest: true }
+        RewardReveal { name: "reward_chest_3x"; rewards: row; chest: box; lid: hinge; fromChest: true; zoom: 0.95 }
+    }
 }
