@@ -343,7 +343,7 @@ TEST_F(Bonuses, ATimeWarpPaysAtOnceAndFillsTheAngelWhoPaysOnce) {
     State().AngelGuardianReward = 500;
     EXPECT_EQ(Paid([&] { Service().GatherAngelGuardianBonus(true); }), 1000);
     EXPECT_FALSE(Service().GatherAngelGuardianBonus(true));
-    EXPECT_FALSE(announced.back());
+    EXPECT_THAT(announced, ElementsAre(true, false));
 }
 
 }  // namespace
