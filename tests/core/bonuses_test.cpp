@@ -33,7 +33,11 @@ struct Bonuses : CoreFixture {
     }
 
     static TarvelonGameModel::PrayerBoostInfo Prayer(std::string id, int chapter) {
-        return {.EffectId = std::move(id), .BaseDuration = 30, .IncomeFactor = 2, .MainWorldAvailableChapterIds = {chapter}, .AvailableWorldIds = {0}};
+        return {.EffectId = std::move(id),
+                .BaseDuration = 30,
+                .IncomeFactor = 2,
+                .MainWorldAvailableChapterIds = {chapter},
+                .AvailableWorldIds = {0}};
     }
 
     IWorldBonusesService& Service() { return Get<IWorldBonusesService>(); }
@@ -46,7 +50,8 @@ struct Bonuses : CoreFixture {
 
     double SecondsToNextDonate() {
         bool hasStarted = false;
-        const auto started = Service().QuickTimeDonateStarted.Subscribe([&](float, auto&, auto&) { hasStarted = true; });
+        const auto started =
+            Service().QuickTimeDonateStarted.Subscribe([&](float, auto&, auto&) { hasStarted = true; });
         return SecondsUntil([&] { return hasStarted; });
     }
 
@@ -79,16 +84,35 @@ TEST_F(Bonuses, AGatheredOfferPaysOnceAndComesBackLaterThanARefusedOne) {
         RewardInfo reward;
         std::string placement;
     } offers[] = {
-        {&S::IsPresetBonusAvailable, [](S& s) { return s.GatherPresentBonus(false); }, nullptr, {Reward::InGameCurrency, 150}, "present"},
-        {&S::IsPresetBonusAvailable, [](S& s) { return s.GatherPresentBonus(true); }, nullptr, {Reward::InGameCurrency, 300}, "present_ad"},
-        {&S::IsAdIncomeBonusAvailable, &S::GatherADIncomeBonus, &S::RefuseADIncomeBonus, {Reward::InGameCurrency, 150}, "ad"},
+        {&S::IsPresetBonusAvailable,
+         [](S& s) { return s.GatherPresentBonus(false); },
+         nullptr,
+         {Reward::InGameCurrency, 150},
+         "present"},
+        {&S::IsPresetBonusAvailable,
+         [](S& s) { return s.GatherPresentBonus(true); },
+         nullptr,
+         {Reward::InGameCurrency, 300},
+         "present_ad"},
+        {&S::IsAdIncomeBonusAvailable,
+         &S::GatherADIncomeBonus,
+         &S::RefuseADIncomeBonus,
+         {Reward::InGameCurrency, 150},
+         "ad"},
         {&S::IsAdGoldBonusAvailable, &S::GatherADGoldBonus, &S::RefuseADGoldBonus, {Reward::Gold, 5}, "ad"},
-        {&S::IsAdBoosterBonusAvailable, [](S& s) { return s.GatherADBoosterBonus({Reward::Booster, 2, "x"}); }, &S::RefuseADBoosterBonus, {Reward::Booster, 2, "x"}, "ad"},
+        {&S::IsAdBoosterBonusAvailable,
+         [](S& s) {
+             return s.GatherADBoosterBonus({Reward::Booster, 2, "x"});
+         },
+         &S::RefuseADBoosterBonus,
+         {Reward::Booster, 2, "x"},
+         "ad"},
     };
     for (const auto& offer : offers) {
         Start();
         std::vector<std::pair<RewardInfo, std::string>> paid;
-        const auto gathered = Service().RewardGathered.Subscribe([&](auto& reward, auto& placement, auto&) { paid.emplace_back(reward, placement); });
+        const auto gathered = Service().RewardGathered.Subscribe(
+            [&](auto& reward, auto& placement, auto&) { paid.emplace_back(reward, placement); });
         const auto isOpen = [&] { return (Service().*offer.isOpen)(); };
 
         EXPECT_EQ(SecondsUntil(isOpen), 10);
@@ -139,8 +163,9 @@ TEST_F(Bonuses, PermanentUpgradesRaiseWhatIsOnOfferAndWhatComesAfterARestart) {
     Start();
     RunFor(11);
     const double angel = Service().AngelGuardianRewardValue();
-    for (const auto kind : {PermanentUpgrade::PresentValue, PermanentUpgrade::PresentValue, PermanentUpgrade::IncomeForAdsValue,
-                            PermanentUpgrade::HollyPrayersDuration, PermanentUpgrade::HollyPrayersFactor, PermanentUpgrade::AngelGuardianValue}) {
+    for (const auto kind : {PermanentUpgrade::PresentValue, PermanentUpgrade::PresentValue,
+                            PermanentUpgrade::IncomeForAdsValue, PermanentUpgrade::HollyPrayersDuration,
+                            PermanentUpgrade::HollyPrayersFactor, PermanentUpgrade::AngelGuardianValue}) {
         Buy(kind);
     }
     EXPECT_NEAR(Service().AngelGuardianRewardValue(), angel * 1.5, 0.01);
@@ -157,12 +182,14 @@ TEST_F(Bonuses, PermanentUpgradesRaiseWhatIsOnOfferAndWhatComesAfterARestart) {
 TEST_F(Bonuses, RewardsReachTheirBalancesAndAreReportedOnlyWithAPlacement) {
     Start();
     services.attribution.events.clear();
-    const RewardSet set{{{Reward::Gold, 7.9}, {Reward::Booster, 2, "x"}, {Reward::InGameCurrency, 40}, {Reward::Chest, 1}}};
+    const RewardSet set{
+        {{Reward::Gold, 7.9}, {Reward::Booster, 2, "x"}, {Reward::InGameCurrency, 40}, {Reward::Chest, 1}}};
 
     EXPECT_EQ(Paid([&] { Service().ApplyRewards(set, false, "", "", ""); }), 40);
     EXPECT_THAT(services.attribution.events, IsEmpty());
     Shop().RewardAcquired.Raise(set, "offer");
-    EXPECT_THAT(services.attribution.events, ElementsAre(AllOf(HasSubstr("inapp"), HasSubstr("scrolls_balance=14")), HasSubstr("balance=4")));
+    EXPECT_THAT(services.attribution.events,
+                ElementsAre(AllOf(HasSubstr("inapp"), HasSubstr("scrolls_balance=14")), HasSubstr("balance=4")));
 
     Service().ApplyReward({Reward::Shield, 1, game.Shields.Shields[0].ShieldId}, false, "", "", "");
     EXPECT_TRUE(Get<IShieldsService>().IsShieldUnlocked(game.Shields.Shields[0].ShieldId));
@@ -171,7 +198,11 @@ TEST_F(Bonuses, RewardsReachTheirBalancesAndAreReportedOnlyWithAPlacement) {
 TEST_F(Bonuses, AnUnsoundRewardDoesNoHarm) {
     Start();
     const double nan = std::nan("");
-    EXPECT_EQ(Paid([&] { Service().ApplyRewards({{{Reward::Gold, nan}, {Reward::Gold, -5}, {Reward::InGameCurrency, nan}}}, false, "", "", ""); }), 0);
+    EXPECT_EQ(Paid([&] {
+                  Service().ApplyRewards({{{Reward::Gold, nan}, {Reward::Gold, -5}, {Reward::InGameCurrency, nan}}},
+                                         false, "", "", "");
+              }),
+              0);
     EXPECT_EQ(Shop().Wallet().CurrentGold(), 0);
 
     Service().ApplyReward({Reward::Gold, 1e300}, false, "", "", "");
@@ -261,13 +292,15 @@ TEST_F(Collectables, OnlyThoseStillWantedInTheChapterDropAndNewerOnesMoreOften) 
     const struct {
         int chapter, count, rewardIndex, available;
         double acornShare;
-    } cases[] = {{0, 1, -1, 1, 1}, {1, 1, -1, 2, 0.25}, {2, 1, -1, 1, 0}, {0, 4, -1, 0, 0}, {0, 4, 0, 1, 1}, {0, 15, 2, 0, 0}};
+    } cases[] = {{0, 1, -1, 1, 1}, {1, 1, -1, 2, 0.25}, {2, 1, -1, 1, 0},
+                 {0, 4, -1, 0, 0}, {0, 4, 0, 1, 1},     {0, 15, 2, 0, 0}};
     constexpr int Draws = 4000;
     for (const auto& [chapter, count, rewardIndex, available, acornShare] : cases) {
         int candidates = -1;
         double acorns = 0;
         for (int i = 0; i < Draws; ++i) {
-            acorns += model->GetRandomAvailableCollectableId(chapter, {{"acorn", count, rewardIndex}}, candidates) == "acorn";
+            acorns +=
+                model->GetRandomAvailableCollectableId(chapter, {{"acorn", count, rewardIndex}}, candidates) == "acorn";
         }
         EXPECT_EQ(candidates, available);
         EXPECT_NEAR(acorns / Draws, acornShare, 0.03);
@@ -308,7 +341,8 @@ TEST_F(Bonuses, AWorldWithoutPrayersDoesNotEndTheOffers) {
 }
 
 TEST_F(Bonuses, ARunningBoostIsLengthenedAndKeepsItsEffect) {
-    BoosterInfo& booster = *std::ranges::find(game.Shop.Boosters, Booster::PassiveIncomeFactor, &BoosterInfo::BoosterType);
+    BoosterInfo& booster =
+        *std::ranges::find(game.Shop.Boosters, Booster::PassiveIncomeFactor, &BoosterInfo::BoosterType);
     booster.DurationSeconds = 10;
     booster.Value = 3;
     Start();
@@ -330,7 +364,8 @@ TEST_F(Bonuses, ATimeWarpPaysAtOnceAndFillsTheAngelWhoPaysOnce) {
     const BoosterInfo& warp = *game.Shop.GetFirstBoosterInfo(Booster::TimeWarp);
     Start();
     std::vector<bool> announced;
-    const auto changed = Service().AngelGuardianAvailableToGatherChanged.Subscribe([&](bool is) { announced.push_back(is); });
+    const auto changed =
+        Service().AngelGuardianAvailableToGatherChanged.Subscribe([&](bool is) { announced.push_back(is); });
     EXPECT_FALSE(Service().GatherAngelGuardianBonus(false));
 
     State().ActiveStateEnergyPercent = 0;

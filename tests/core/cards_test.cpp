@@ -44,8 +44,11 @@ TEST_F(Cards, TheRarestThresholdThatTheRollIsBelowDecides) {
     const struct {
         float roll, factor;
         CardRarity rarity;
-    } cases[] = {{0.012F, 1.5F, CardRarity::Legendary}, {0.012F, 1, CardRarity::Epic}, {0.19F, 1, CardRarity::Rare},
-                 {0.7F, 1.5F, CardRarity::Uncommon}, {0.75F, 1.5F, CardRarity::Common}};
+    } cases[] = {{0.012F, 1.5F, CardRarity::Legendary},
+                 {0.012F, 1, CardRarity::Epic},
+                 {0.19F, 1, CardRarity::Rare},
+                 {0.7F, 1.5F, CardRarity::Uncommon},
+                 {0.75F, 1.5F, CardRarity::Common}};
     for (const auto& [roll, factor, rarity] : cases) {
         EXPECT_EQ(pack.RarityOf(roll, factor), rarity) << roll;
     }
@@ -124,7 +127,8 @@ TEST_F(Cards, ADamagedCollectionStaysPlayable) {
                  {R"({"Cards": 7})", false},
                  {R"({"Sets": null, "Cards": [null, {"CardId": null}, {"CardId": "gone", "Amount": 9}]})", true},
                  {R"({"Sets": [{"SetId": "first", "NewCardsCount": 2147483647}],
-                      "Cards": [{"CardId": "a", "Amount": 2147483647}, {"CardId": "b", "Amount": -2147483648}]})", true}};
+                      "Cards": [{"CardId": "a", "Amount": 2147483647}, {"CardId": "b", "Amount": -2147483648}]})",
+                  true}};
     for (const auto& [text, isReadable] : cases) {
         preferences.values = preferences.flushed = {{"CardsStateSave", text}};
         Start();

@@ -27,7 +27,8 @@ struct Events : CoreFixture {
         game.Game.MinTimeoutBetweenEventsSec = 3600;
         for (const int id : {101, 102}) {
             game.Worlds.Add(FromJson<TarvelonWorldModel>(fmt::format(
-                R"({{"WorldId": {}, "UpgradesSetsByChapter": [{{"Upgrades": []}}], "EventData": {{"EventDurationSeconds": 3600}}}})", id)));
+                R"({{"WorldId": {}, "UpgradesSetsByChapter": [{{"Upgrades": []}}], "EventData": {{"EventDurationSeconds": 3600}}}})",
+                id)));
         }
         for (TarvelonWorldModel& world : game.Worlds.EventModels) {
             world.EventData->ScoreRewards = {{50, Gold(5)}};
@@ -37,7 +38,9 @@ struct Events : CoreFixture {
         }
     }
 
-    static RewardTemplate Gold(float amount, int count = 1) { return {count, {{Reward::Gold, 1, "", {amount, amount}}}}; }
+    static RewardTemplate Gold(float amount, int count = 1) {
+        return {count, {{Reward::Gold, 1, "", {amount, amount}}}};
+    }
 
     IEventDataProvider& Provider() { return Get<IEventDataProvider>(); }
 
@@ -56,7 +59,9 @@ struct Events : CoreFixture {
 
     Result AwaitFinish() {
         Result result;
-        const auto finished = Provider().EventFinished.Subscribe([&](int world, int place, auto& prize) { result = {world, place, prize}; });
+        const auto finished = Provider().EventFinished.Subscribe([&](int world, int place, auto& prize) {
+            result = {world, place, prize};
+        });
         EXPECT_TRUE(RunUntil([&] { return result.worldId != 0; }, 20));
         return result;
     }
@@ -73,7 +78,8 @@ TEST_F(Events, TwoWholeEventsAcrossRestartsPayTheirPlaces) {
     ComeBackAfter(1800);
     EXPECT_NEAR(Provider().EventDurationLeftSeconds(), 1800, 2);
     EXPECT_GT(Provider().ActiveEventLeaderboard()->GetRecord(1).Score, 0);
-    EXPECT_THAT(Provider().ActiveEventState()->ScoreRewards[0].Rewards.Rewards, ElementsAre(RewardInfo{Reward::Gold, 5}));
+    EXPECT_THAT(Provider().ActiveEventState()->ScoreRewards[0].Rewards.Rewards,
+                ElementsAre(RewardInfo{Reward::Gold, 5}));
 
     ComeBackAfter(1900);
     const Result first = AwaitFinish();
@@ -151,10 +157,11 @@ TEST_F(Events, TheMostRecentEventIsNotRepeated) {
 }
 
 TEST_F(Events, OneThatCannotBeResumedIsDroppedWithOneError) {
-    for (const std::string text : {R"({"EventWorldId": 10)", R"({"EventWorldId": 100, "LeaderboardState": null})",
-                                   R"({"EventWorldId": 77, "LeaderboardState": {"_eventID": "event_100"}})",
-                                   R"({"EventWorldId": 1, "LeaderboardState": {"_eventID": "event_100"}})",
-                                   R"({"EventWorldId": 100, "LeaderboardState": {"_eventID": "event_100", "_actorStates": [{}]}})"}) {
+    for (const std::string text :
+         {R"({"EventWorldId": 10)", R"({"EventWorldId": 100, "LeaderboardState": null})",
+          R"({"EventWorldId": 77, "LeaderboardState": {"_eventID": "event_100"}})",
+          R"({"EventWorldId": 1, "LeaderboardState": {"_eventID": "event_100"}})",
+          R"({"EventWorldId": 100, "LeaderboardState": {"_eventID": "event_100", "_actorStates": [{}]}})"}) {
         preferences.values = preferences.flushed = {{std::string(EventKey), text}};
         errors.clear();
         Start();

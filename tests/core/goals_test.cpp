@@ -27,7 +27,9 @@ struct Goals : CoreFixture {
 };
 
 TEST_F(Goals, EachKindIsFulfilledByItsOwnDeed) {
-    const auto bonuses = [&]() -> auto& { return Get<IWorldBonusesService>(); };
+    const auto bonuses = [&]() -> auto& {
+        return Get<IWorldBonusesService>();
+    };
     const auto buyWell = [&] { World().PurchaseOneUpgrade("well"); };
     const struct {
         GoalPreset preset;
@@ -76,7 +78,8 @@ TEST_F(Goals, PresetsComeFirstAndAGatheredGoalIsPaidAndReplacedInPlace) {
     Tap();
     EXPECT_TRUE(Service().GatherGoalReward(1));
     EXPECT_NEAR(World().CurrentIncome(), 70, 1);
-    EXPECT_THAT(GoalAt(1).GoalType(), testing::Not(testing::AnyOf(Goal::SpendIncome, Goal::TapScreen, Goal::ReceiveIncome)));
+    EXPECT_THAT(GoalAt(1).GoalType(),
+                testing::Not(testing::AnyOf(Goal::SpendIncome, Goal::TapScreen, Goal::ReceiveIncome)));
     Step();
     EXPECT_TRUE(GoalAt(2).IsFulfilled()) << "the reward counts as income received";
     EXPECT_EQ(Service().GetActiveGoal(-1), nullptr);
@@ -102,8 +105,10 @@ TEST_F(Goals, AGoalThatCannotBeReplacedIsNotPaidTwice) {
 }
 
 TEST_F(Goals, NoPlaceIsHeldByAGoalThatCouldNeverBeFulfilled) {
-    preferences.SetString("TarvelonWorld_0", fmt::format(R"({{"InstalledUpgrades": [{{"Id": "well", "Level": 4}}], "LastProcessTime": {},
-        "ActiveGoals": [{{"GoalType": 77, "TargetValue": 1}}, null, {{"GoalType": -1}}]}})", ToSeconds(device.now - FirstDateTime)));
+    preferences.SetString("TarvelonWorld_0",
+                          fmt::format(R"({{"InstalledUpgrades": [{{"Id": "well", "Level": 4}}], "LastProcessTime": {},
+        "ActiveGoals": [{{"GoalType": 77, "TargetValue": 1}}, null, {{"GoalType": -1}}]}})",
+                                      ToSeconds(device.now - FirstDateTime)));
     StartWith({{Goal::UpgradeItem, 3, 0, "well"}});
 
     EXPECT_EQ(Service().GoalsCount(), 3);
@@ -141,7 +146,8 @@ TEST_F(Goals, ADrawnGoalIsSizedByTheIncome) {
                  {Goal::UpgradeItem, 12.4F, Goal::UpgradeItem, 1, 4},
                  {Goal::UpgradeItem, 0.4F, Goal::TapScreen, 0, 10}};
     for (const auto& [kind, drawn, becomes, start, target] : cases) {
-        const GoalsTemplatesModel templates{{{.GoalType = kind, .Range = {drawn, drawn}, .BasePassiveIncomeRewardFactor = {4, 4}}}};
+        const GoalsTemplatesModel templates{
+            {{.GoalType = kind, .Range = {drawn, drawn}, .BasePassiveIncomeRewardFactor = {4, 4}}}};
         const ActiveGoalState goal = GoalsFactory::GenerateGoalState(kind, templates, World(), 2);
         EXPECT_EQ(std::tuple(goal.GoalType, goal.StartValue, goal.CurrentValue, goal.TargetValue, goal.IncomeReward),
                   std::tuple(becomes, start, start, target, 2000));

@@ -70,7 +70,8 @@ TEST_F(Leaderboards, ThePlayerStandsBeforeTheFirstRivalWhoseScoreTheyReach) {
     const struct {
         int score, rank, finalRank;
         std::array<int, 4> ids;
-    } cases[] = {{300, 1, 1, {-1, 7, 8, 9}}, {260, 2, 1, {7, -1, 8, 9}}, {200, 2, 4, {7, -1, 8, 9}}, {50, 4, 4, {7, 8, 9, -1}}};
+    } cases[] = {
+        {300, 1, 1, {-1, 7, 8, 9}}, {260, 2, 1, {7, -1, 8, 9}}, {200, 2, 4, {7, -1, 8, 9}}, {50, 4, 4, {7, 8, 9, -1}}};
     for (const auto& [score, rank, finalRank, ids] : cases) {
         board.Update(score);
         EXPECT_EQ(board.GetRecord(rank - 1), (LeaderboardUserRecord{rank, -1, score, finalRank}));

@@ -22,7 +22,8 @@ TEST_F(Rewards, AreStoredWithTheirKindsNumberAndANullForNoItem) {
 }
 
 TEST_F(Rewards, ASetScalesAllButShieldsAndShowsChestsLast) {
-    const RewardInfo red{Reward::Chest, 1, "red"}, blue{Reward::Chest, 1, "blue"}, pack{Reward::CardsChest, 1, "big"}, shield{Reward::Shield, 1, "s"};
+    const RewardInfo red{Reward::Chest, 1, "red"}, blue{Reward::Chest, 1, "blue"}, pack{Reward::CardsChest, 1, "big"},
+        shield{Reward::Shield, 1, "s"};
     const RewardSet set{{{Reward::Gold, 3}, shield}};
 
     EXPECT_THAT(set.Scale(2).Rewards, ElementsAre(RewardInfo{Reward::Gold, 6}, shield));
@@ -35,7 +36,11 @@ TEST_F(Rewards, PrayersFollowTheIncomeAndTheRestIsRoundedToEven) {
         Reward kind;
         float drawn, factor;
         double value;
-    } cases[] = {{Reward::InGameCurrency, 2.5F, 3, 75}, {Reward::Gold, 2.5F, 1, 2}, {Reward::Gold, 3.5F, 1, 4}, {Reward::Gold, 1, 1.5F, 2}, {Reward::Shield, 7, 3, 1}};
+    } cases[] = {{Reward::InGameCurrency, 2.5F, 3, 75},
+                 {Reward::Gold, 2.5F, 1, 2},
+                 {Reward::Gold, 3.5F, 1, 4},
+                 {Reward::Gold, 1, 1.5F, 2},
+                 {Reward::Shield, 7, 3, 1}};
     for (const auto& [kind, drawn, factor, value] : cases) {
         const RewardTemplate recipe{1, {{kind, 1, "item", {drawn, drawn}}}};
         EXPECT_EQ(recipe.Evaluate(10, factor), (RewardInfo{kind, value, "item"}));
@@ -50,7 +55,8 @@ TEST_F(Rewards, DrawsMatchTheirWeights) {
     } cases[] = {{{1, 0, 3}, {0.25, 0, 0.75}}, {{0, 0, 0}, {1, 0, 0}}};
     constexpr int Draws = 8000;
     for (const auto& [weights, shares] : cases) {
-        const RewardTemplate recipe{1, {{Reward::Gold, weights[0]}, {Reward::Chest, weights[1]}, {Reward::Booster, weights[2]}}};
+        const RewardTemplate recipe{
+            1, {{Reward::Gold, weights[0]}, {Reward::Chest, weights[1]}, {Reward::Booster, weights[2]}}};
         std::array<double, 3> drawn{};
         for (int i = 0; i < Draws; ++i) {
             const auto [reward, index] = recipe.EvaluateWithIndex(0);

@@ -72,9 +72,9 @@ bool GameEventDataProvider::StartEvent(int eventId) {
     WipeWorld(eventId);
     _model = model;
     _state = _loader.CreateActiveEventState(eventId);
-    _generator = std::make_unique<LeaderboardGenerator>(_state->StartEventTime, model->EventDurationSeconds,
-                                                        model->MaxScore, *rivals, model->CompetitorsCount,
-                                                        _leaderboards.ActorsCount());
+    _generator =
+        std::make_unique<LeaderboardGenerator>(_state->StartEventTime, model->EventDurationSeconds, model->MaxScore,
+                                               *rivals, model->CompetitorsCount, _leaderboards.ActorsCount());
     _state->FirstPlacesRewards = model->GenerateFirstPlacesRewards(_shields);
     _state->ScoreRewards = model->GenerateScoreRewards();
     _state->LeaderboardState = _generator->CurrentState();

@@ -12,7 +12,7 @@ class PointerArea;
 class BasePopup : public BaseWindow {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_VALUE(bool, closeOnClickingBack, true)
+    TARVELON_PROPERTY(bool, closeOnClickingBack, CloseOnClickingBack, true, )
 
 public:
     static constexpr auto CloseOnBackClickSound = "popup_thoughts_hide";

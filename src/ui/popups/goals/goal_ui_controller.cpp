@@ -14,7 +14,8 @@ void GoalUIController::InitGoal(const IGoal& goal) {
     const TarvelonUpgradeInfo* const upgrade = _dataProvider->CurrentWorldModel().GetUpgradeModel(goal.ItemId());
     _icon->SetSource(upgrade ? upgrade->Icon.Reference : goal.DefaultIcon());
     _name->SetKey(goal.NameKey());
-    _description->SetKey(goal.DescriptionKey(), {goal.ValueFormated(), upgrade ? Localize(upgrade->Id) : goal.ItemId()});
+    _description->SetKey(goal.DescriptionKey(),
+                         {goal.ValueFormated(), upgrade ? Localize(upgrade->Id) : goal.ItemId()});
     UpdateState(goal);
 }
 

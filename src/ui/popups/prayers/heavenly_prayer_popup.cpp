@@ -16,7 +16,7 @@ void HeavenlyPrayerPopup::Construct(const TarvelonGameModel& gameModel, IWorldBo
 }
 
 void HeavenlyPrayerPopup::InitView() {
-    _closeOnClickingBack = !IsFree();
+    SetCloseOnClickingBack(!IsFree());
     _closeButton->setVisible(!IsFree());
     const auto& boost = _gameModel->GetPrayerBoost(_bonusesService->CurrentPrayersBonusId());
     if (boost.EffectId.empty()) {

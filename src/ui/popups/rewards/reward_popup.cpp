@@ -83,8 +83,8 @@ void RewardPopup::Unpack(const Unopened& item) {
 void RewardPopup::OpenChest(const Unopened& chest) {
     const ChestKind kind = ChestKind::Of(chest.reward.RewardItemId);
     const double income = _dataProvider->CurrentWorldState().BasePassiveIncomePerSecond;
-    const RewardSet contents =
-        _shopModel->GetChestRewardTemplate(kind.grade).EvaluateSet(income, static_cast<float>(chest.reward.RewardValue));
+    const RewardSet contents = _shopModel->GetChestRewardTemplate(kind.grade)
+                                   .EvaluateSet(income, static_cast<float>(chest.reward.RewardValue));
     _bonusesService->ApplyRewards(contents, false, chest.placement.empty() ? "chest" : chest.placement,
                                   chest.sourceId.empty() ? "open chest" : chest.sourceId, {});
 

@@ -14,7 +14,8 @@ constexpr double RestSeconds = 0.5;
 
 }  // namespace
 
-void WatchADForBoosterPopup::Construct(IWorldBonusesService& bonusesService, const TarvelonGameModel& gameModel, IAudioService& audio) {
+void WatchADForBoosterPopup::Construct(IWorldBonusesService& bonusesService, const TarvelonGameModel& gameModel,
+                                       IAudioService& audio) {
     _bonusesService = &bonusesService;
     _prizes = &gameModel.BoostersForADRewardsTemplate;
     _audio = &audio;
