@@ -1,6 +1,7 @@
 #include "startup/scene_loader.h"
 
 #include "engine/waits.h"
+#include "scene/game_scene.h"
 #include "startup/tarvelon_scene_context_installer.h"
 
 namespace tarvelon {
@@ -17,8 +18,8 @@ void SceneLoader::LoadGameScene() {
 Task<> SceneLoader::Load() {
     co_await NextFrame();
     Unload();
-    _stage.LoadScene(":/startup/game_scene.qml", _context.emplace(&_project), [this](QQuickItem& scene) {
-        TarvelonSceneContextInstaller::InstallBindings(*_context, scene);
+    _stage.LoadScene(GameScene::Reference, _context.emplace(&_project), [this](QQuickItem& scene) {
+        TarvelonSceneContextInstaller::InstallBindings(*_context, dynamic_cast<GameScene&>(scene));
         _context->Start();
     });
 }

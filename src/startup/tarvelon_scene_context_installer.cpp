@@ -1,25 +1,14 @@
 #include "startup/tarvelon_scene_context_installer.h"
 
 #include "engine/container.h"
-#include "ui_framework/windows/windows_canvas.h"
-#include "ui_framework/windows/windows_installer.h"
-#include "view/templates.h"
+#include "scene/game_scene.h"
+#include "ui/popups/story/character_bubble_popup.h"
 
 namespace tarvelon::TarvelonSceneContextInstaller {
-namespace {
 
-template <class Part>
-Part& PartOf(QQuickItem& scene) {
-    if (Part* const part = Find<Part>(&scene)) {
-        return *part;
-    }
-    throw TemplateError(std::string("The game scene has no ") + Part::staticMetaObject.className());
-}
-
-}  // namespace
-
-void InstallBindings(Container& context, QQuickItem& scene) {
-    InstallWindows(context, PartOf<WindowsCanvas>(scene));
+void InstallBindings(Container& context, GameScene& scene) {
+    scene.InstallBindings(context);
+    context.BindInterfaces<PopupSpeechBubble, ISpeechBubble>();
 }
 
 }  // namespace tarvelon::TarvelonSceneContextInstaller

@@ -1,15 +1,14 @@
 #pragma once
 
-class QQuickItem;
-
 namespace tarvelon {
 
 class Container;
+class GameScene;
 
 namespace TarvelonSceneContextInstaller {
 
-/// Binds the parts of `scene`, a new game_scene.qml, and the services that live only as long as it does.
-void InstallBindings(Container& context, QQuickItem& scene);
+/// Binds the parts of a new game scene, and the services that live only as long as it does.
+void InstallBindings(Container& context, GameScene& scene);
 
 }  // namespace TarvelonSceneContextInstaller
 }  // namespace tarvelon

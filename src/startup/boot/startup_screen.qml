@@ -1,5 +1,6 @@
 import QtQuick
 import Tarvelon.View
+import Tarvelon.Scene
 import Tarvelon.Ui
 import Tarvelon.Startup
 
@@ -22,6 +23,8 @@ StartupScreen {
         height: 1920
 
         Art { source: "art/boot/backdrop.svg" }
+        Sprite { id: traveller; x: 290 - width / 2; y: 1595 - height; width: 688; height: 602; source: "art/boot/traveller_0.svg" }
+        TarvelonIntroArtSelector { art: traveller; world20Art: "art/boot/traveller_20.svg"; world21Art: "art/boot/traveller_0.svg" }
         Repeater {
             model: [[150, 1150, 0.55], [930, 1330, 0.9], [1010, 1010, 0.5], [470, 1010, 0.4], [60, 900, 0.7], [820, 1620, 0.65]]
 

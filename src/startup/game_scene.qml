@@ -1,7 +1,0 @@
-import QtQuick
-import Tarvelon.Framework
-
-// The game scene, from back to front.
-Item {
-    WindowsCanvas { anchors.fill: parent }
-}
