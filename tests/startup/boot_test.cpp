@@ -68,7 +68,7 @@ TEST_F(Boot, GoesOnThreeSecondsAfterAServerThatNeverAnswers) {
     settings.consent_status = ConsentStatus::NotRequired;
     settings.remote_config_url = server.Url("/silent");
     Start();
-    Play("wait 2.9 \n expect text loading_percentage 50% \n wait 0.5 \n expect not popup startup_screen");
+    Play("wait 2.9 \n expect text loading_percentage 50% \n wait 0.7 \n expect not popup startup_screen");
 }
 
 TEST_F(Boot, WaitsForTheNetworkAndDownloadsTheActiveWorld) {

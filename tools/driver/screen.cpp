@@ -82,7 +82,7 @@ bool IsReady() {
 
 std::optional<QPointF> PointOnScene() {
     const QQuickItem& canvas = *Stage::Current().Canvas();
-    for (const QPointF share : {QPointF(0.5, 0.68), QPointF(0.35, 0.55), QPointF(0.65, 0.55), QPointF(0.5, 0.4)}) {
+    for (const QPointF share : {QPointF(0.5, 0.84), QPointF(0.35, 0.55), QPointF(0.65, 0.55), QPointF(0.5, 0.4)}) {
         const QPointF point = canvas.mapToScene({canvas.width() * share.x(), canvas.height() * share.y()});
         if (const Items hits = HitTest(point); hits.empty() || IsPartOfScene(hits.front())) {
             return point;

@@ -15,12 +15,14 @@
 #include "toolkit/coroutines.h"
 #include "toolkit/resources.h"
 #include "toolkit/utilities.h"
+#include "view/animation/tween.h"
 #include "view/templates.h"
 
 namespace tarvelon {
 namespace {
 
 constexpr int Whole = 100;
+constexpr double FadeSeconds = 0.3;
 constexpr double DeveloperNoticeSeconds = 1;
 
 std::string BuildNumberNote() {
@@ -119,8 +121,8 @@ Task<> startup_screen::enter_game() {
     show_loading(99);
     _scenes->LoadGameScene();
     co_await WaitWhile([this] { return _scenes->IsLoading(); });
-    // The scene's own start hooks put up its first picture in the next frame.
-    co_await NextFrame();
+    tween::To(this, "opacity", 0.0, FadeSeconds, QEasingCurve::InQuad);
+    co_await Delay(FadeSeconds);
     Destroy(this);
 }
 
