@@ -1,0 +1,42 @@
+import QtQuick
+import Tarvelon.Ui
+
+// What comes free: the guardian, the doublings, and the gifts that drop in.
+Item {
+    property alias doubleTapButton: doubleTap
+    property alias doublePassiveButton: doublePassive
+
+    height: parent.height
+
+    SideColumn {
+        SideButton {
+            id: guardian
+            icon: "guardian"
+
+            RingBar { id: gathered; anchors.centerIn: parent; width: 138 }
+            Tag { id: amount; anchors.horizontalCenter: parent.horizontalCenter; y: 112; maxWidth: 150; size: 23; icon: "mote" }
+        }
+        SideButton { id: doublePassive; hue: Theme.teal; icon: "mote"; badge: "x2"; advertised: true }
+        SideButton { id: doubleTap; hue: Theme.teal; icon: "tap"; badge: "x2"; advertised: true }
+        SideButton {
+            id: prayer
+            hue: Theme.night
+            visible: false
+
+            PrayersButtonStyleSetter { id: style; icon: prayer.image; timerBack: prayer.timer.plate }
+        }
+        SideButton { id: present; hue: Theme.rose; icon: "present"; CountBubble {} }
+        SideButton { id: income; hue: Theme.violet; icon: "bell"; advertised: true }
+        SideButton { id: gold; icon: "coin"; advertised: true }
+        SideButton { id: wheel; hue: Theme.green; icon: "wheel"; advertised: true }
+    }
+
+    GuardianSection {
+        angelGuardianBtn: guardian
+        angelGuardianFill: gathered
+        angelGuardianValue: amount.label
+        angelGuardianActiveAnimator: Beckon { target: guardian.image }
+    }
+    HeavenlyPrayerSection { heavenlyPrayersBtn: prayer; styleSetter: style; heavenlyPrayersBtnTimer: prayer.timer }
+    GiftsSection { presentBtn: present; prayForAdsBtn: income; goldForAdsBtn: gold; boosterForAdsBtn: wheel }
+}

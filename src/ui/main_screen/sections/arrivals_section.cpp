@@ -1,0 +1,76 @@
+#include "ui/main_screen/sections/arrivals_section.h"
+
+#include "services/mmp.h"
+#include "ui/popups/dialogs/yes_no_popup.h"
+#include "ui/popups/finish/finish_extra_world_popup.h"
+#include "ui/popups/finish/finish_game_popup.h"
+#include "ui/popups/holiness/holiness_popup.h"
+#include "ui/popups/welcome_back/welcome_back_popup.h"
+
+namespace tarvelon {
+
+void ArrivalsSection::Awake() {
+    _subscriptions += _screen->Arrived.Subscribe(this, &ArrivalsSection::OnArrived);
+    _subscriptions +=
+        _cutscenesService->CutsceneFinished.Subscribe(this, &ArrivalsSection::ShowFinishWorldPopupIfNeeded);
+    _subscriptions +=
+        _dataProvider->AbsenceIncomeAcceptRequested.Subscribe(this, &ArrivalsSection::OnAbsenceIncomeAcceptRequested);
+}
+
+void ArrivalsSection::OnArrived() {
+    if (!ShowFinishWorldPopupIfNeeded() && _dataProvider->HasAbsenceIncome()) {
+        ShowWelcomeBackPopup();
+    }
+}
+
+void ArrivalsSection::OnAbsenceIncomeAcceptRequested() {
+    if (!IsInputBlocked()) {
+        ShowWelcomeBackPopup();
+    }
+}
+
+void ArrivalsSection::ShowWelcomeBackPopup() {
+    const auto& state = _dataProvider->CurrentWorldState();
+    Popups().Show<WelcomeBackPopup>()->Init(state.AbsenceDuration, state.AbsenceIncome);
+}
+
+bool ArrivalsSection::ShowFinishWorldPopupIfNeeded() {
+    if (!_dataProvider->IsCurrentWorldFinishedRewardAvailable() || _tasks.IsBusy()) {
+        return false;
+    }
+    if (_dataProvider->IsAnyCharacterRewardAvailable() && !Popups().IsOpened<FinishGamePopup>()) {
+        _tasks.Start(AskAboutUnclaimedRewards());
+        return false;
+    }
+    ShowFinishWorldPopup();
+    return true;
+}
+
+// However the question is closed, the finish popup follows: a finished world has no other way on.
+Task<> ArrivalsSection::AskAboutUnclaimedRewards() {
+    const auto wantsToClaim = std::make_shared<bool>(false);
+    auto* question = Popups().Show<YesNoPopup>();
+    question->Init(UnclaimedRewardsPopupHeaderKey, UnclaimedRewardsPopupHDescKey,
+                   [wantsToClaim](bool isYes) { *wantsToClaim = isYes; });
+    co_await question->WaitForCloseAsync();
+    if (*wantsToClaim) {
+        co_await Popups().Show<HolinessPopup>()->WaitForCloseAsync();
+    }
+    ShowFinishWorldPopup();
+}
+
+void ArrivalsSection::ShowFinishWorldPopup() {
+    if (!_dataProvider->IsMainWorld()) {
+        Popups().Show<FinishExtraWorldPopup>();
+        return;
+    }
+    mmp::on_main_world_finished(_dataProvider->CurrentWorldId());
+    if (!_gameState->WasGameFinished() && _dataProvider->CurrentWorldModel().NextWorldId < 0) {
+        _gameState->SetWasGameFinished(true);
+    }
+    Popups().Show<FinishGamePopup>();
+}
+
+}  // namespace tarvelon
+
+#include "moc_arrivals_section.cpp"

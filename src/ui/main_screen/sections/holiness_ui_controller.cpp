@@ -1,0 +1,52 @@
+#include "ui/main_screen/sections/holiness_ui_controller.h"
+
+#include "services/mmp.h"
+#include "ui/popups/holiness/holiness_level_up_popup.h"
+#include "ui/popups/holiness/holiness_popup.h"
+#include "ui_framework/feedback.h"
+
+namespace tarvelon {
+
+void HolinessUIController::Refresh() {
+    const bool hasHoliness = _dataProvider->CurrentWorldModel().ActualCharacterLevelsRewardsModel() != nullptr;
+    _holinessRoot->setVisible(hasHoliness);
+    if (hasHoliness) {
+        Redraw();
+    }
+}
+
+void HolinessUIController::Awake() {
+    BindPopup<HolinessPopup>(_holinessButton);
+    OnClosed<HolinessPopup>([this] { ShowRewardsWaiting(); });
+    _subscriptions +=
+        _dataProvider->CharacterProgressUpdated.Subscribe(this, &HolinessUIController::OnCharacterProgressUpdated);
+}
+
+void HolinessUIController::OnCharacterProgressUpdated(bool characterLeveledUp) {
+    if (!_holinessRoot->isVisible()) {
+        return;
+    }
+    Redraw();
+    if (characterLeveledUp) {
+        feedback::Play(_levelUpSoundId, true);
+        Popups().Show<HolinessLevelUpPopup>();
+        mmp::holiness_level_up(_dataProvider->CurrentCharacterLevel(), _dataProvider->CurrentWorldId());
+    }
+}
+
+void HolinessUIController::Redraw() {
+    _holinessLevel->SetText(std::to_string(_dataProvider->CurrentCharacterLevel()));
+    _holinessFill->SetFillAmount(_dataProvider->CharacterLevelProgress());
+    ShowRewardsWaiting();
+}
+
+void HolinessUIController::ShowRewardsWaiting() {
+    const auto gathered = std::ssize(_dataProvider->CurrentWorldState().GatharedCharacterLevelRewards);
+    const bool isWaiting = gathered < _dataProvider->CurrentCharacterLevel();
+    _animator->SetBool("Active", isWaiting);
+    _activeCounter->setVisible(isWaiting);
+}
+
+}  // namespace tarvelon
+
+#include "moc_holiness_ui_controller.cpp"

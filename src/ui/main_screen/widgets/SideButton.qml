@@ -1,0 +1,25 @@
+import QtQuick
+import Tarvelon.View
+import Tarvelon.Ui
+
+// A disc of the side columns. It pops in when it appears, and has room under it for a countdown.
+DiscButton {
+    id: button
+
+    property alias timer: countdown
+    // Marks what an advertisement pays for.
+    property alias advertised: mark.visible
+    property alias badge: badge.text
+
+    size: 124
+
+    Animator {
+        Clip {
+            name: "Appear"
+            NumberAnimation { target: button; property: "scale"; from: 0.2; to: 1; duration: 380; easing.type: Easing.OutBack }
+        }
+    }
+    OutlinedText { id: badge; x: 12; y: 66; size: 40; visible: text !== "" }
+    Icon { id: mark; x: 82; y: 70; size: 58; name: "ad"; visible: false }
+    Countdown { id: countdown; anchors.horizontalCenter: parent.horizontalCenter; y: 112; size: 23 }
+}
