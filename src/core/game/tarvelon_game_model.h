@@ -54,14 +54,14 @@ struct TarvelonGameModel {
     std::string RateAppIosUrl;
     std::string RateAppAndroidUrl;
     std::string SupportUrl;
-    std::string DiscordUrl;
-    std::string InstagramUrl;
-    std::string SpotifyUrl;
-    std::string TiktokUrl;
-    int DiscordGoldReward = 0;
-    int InstagramGoldReward = 0;
-    int SpotifyGoldReward = 0;
-    int TiktokGoldReward = 0;
+    std::string ChatUrl;
+    std::string PicturesUrl;
+    std::string SongsUrl;
+    std::string ClipsUrl;
+    int ChatGoldReward = 0;
+    int PicturesGoldReward = 0;
+    int SongsGoldReward = 0;
+    int ClipsGoldReward = 0;
 
     /// In the order they are offered.
     std::vector<PrayerBoostInfo> PrayerBoosts;
@@ -107,8 +107,8 @@ struct TarvelonGameModel {
 
     TARVELON_RECORD(MinAbsenceTimeToShowWelcomePopup, AbsenceTiers, WorldGoalsCount, StartEventId,
                     MinTimeoutBetweenEventsSec, StartWorldChapterToStartEvent, MinSessionToStartEvent, RateAppIosUrl,
-                    RateAppAndroidUrl, SupportUrl, DiscordUrl, InstagramUrl, SpotifyUrl, TiktokUrl, DiscordGoldReward,
-                    InstagramGoldReward, SpotifyGoldReward, TiktokGoldReward, PrayerBoosts, PrayerAppearPeriodRange,
+                    RateAppAndroidUrl, SupportUrl, ChatUrl, PicturesUrl, SongsUrl, ClipsUrl, ChatGoldReward,
+                    PicturesGoldReward, SongsGoldReward, ClipsGoldReward, PrayerBoosts, PrayerAppearPeriodRange,
                     PrayerAcceptDelayRange, QuickTimeDonateDurationRange, QuickTimeDonateAppearPeriodMin,
                     QuickTimeDonateReduceAppearPeriodPerAvailableCollectable, QuickTimeDonateAppearPeriodRange,
                     QuickTimeBasedIncomePerSecondFactorRange, QuickTimeMinMovementSpeed, QuickTimeMaxMovementSpeed,
