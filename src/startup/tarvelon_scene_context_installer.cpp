@@ -1,7 +1,13 @@
 #include "startup/tarvelon_scene_context_installer.h"
 
+#include "ads/ads_service.h"
+#include "core/cutscenes/i_cutscenes_service.h"
+#include "core/remote_settings/i_remote_settings_provider.h"
+#include "core/shop/i_shop_service.h"
+#include "core/worlds/i_current_world_data_provider.h"
 #include "engine/container.h"
 #include "scene/game_scene.h"
+#include "ui/ad_breaks.h"
 #include "ui/popups/story/character_bubble_popup.h"
 
 namespace tarvelon::TarvelonSceneContextInstaller {
@@ -9,6 +15,8 @@ namespace tarvelon::TarvelonSceneContextInstaller {
 void InstallBindings(Container& context, GameScene& scene) {
     scene.InstallBindings(context);
     context.BindInterfaces<PopupSpeechBubble, ISpeechBubble>();
+    context.BindInterfaces<AdBreaks, IAdBreaks>();
+    context.BindInterfacesAndSelf<AdsService, IAdsService>();
 }
 
 }  // namespace tarvelon::TarvelonSceneContextInstaller

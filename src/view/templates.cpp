@@ -89,6 +89,14 @@ void Destroy(QQuickItem* item) {
     item->deleteLater();
 }
 
+std::string TypeName(const QObject& item) {
+    const QMetaObject* type = item.metaObject();
+    while (QByteArrayView(type->className()).contains("_QML")) {
+        type = type->superClass();
+    }
+    return QString(type->className()).section("::", -1).toStdString();
+}
+
 void BringToFront(QQuickItem* item) {
     if (const QQuickItem* front = item->parentItem()->childItems().back(); front != item) {
         item->stackAfter(front);

@@ -35,6 +35,9 @@ void InjectTree(QQuickItem& root);
 /// Hides `item`, ends the life of every behaviour in it, and deletes it at the end of the frame. Null is ignored.
 void Destroy(QQuickItem* item);
 
+/// The C++ class of an item, without its namespace and whatever its template has added.
+std::string TypeName(const QObject& item);
+
 /// Draws `item` above its siblings.
 void BringToFront(QQuickItem* item);
 

@@ -109,14 +109,6 @@ bool IsShown(const QQuickItem* item) {
     return true;
 }
 
-std::string TypeName(const QObject& item) {
-    const QMetaObject* type = item.metaObject();
-    while (QByteArrayView(type->className()).contains("_QML")) {
-        type = type->superClass();
-    }
-    return QString(type->className()).section("::", -1).toStdString();
-}
-
 std::string TextOf(QQuickItem& item) {
     const auto labels = FindAll<Label>(&item);
     const auto shown = std::ranges::find_if(labels, IsShown);

@@ -21,9 +21,6 @@ QQuickItem* Find(const std::vector<QQuickItem*>& scopes, std::string_view name);
 /// Visible, and not faded out.
 bool IsShown(const QQuickItem* item);
 
-/// The C++ class of an item, without its namespace.
-std::string TypeName(const QObject& item);
-
 /// The text of a label, or of the first shown label inside an item.
 std::string TextOf(QQuickItem& item);
 

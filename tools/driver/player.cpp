@@ -136,7 +136,7 @@ QPointF Player::Reach(std::string_view name) {
     }
     const auto hits = HitTest(items::CentreOf(*item));
     throw StepFailure("{} is covered by {}", name,
-                      hits.empty() ? "nothing that takes a press" : items::TypeName(*hits.front()));
+                      hits.empty() ? "nothing that takes a press" : TypeName(*hits.front()));
 }
 
 std::optional<QPointF> Player::TryReach(QPointer<QQuickItem> item) {

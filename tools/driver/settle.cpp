@@ -57,7 +57,7 @@ void Settle(Player& player) {
         QQuickItem* const window = screen::TopWindow();
         if (engine::UnscaledTime() > deadline) {
             throw StepFailure("the game does not become ready; in the way is {}",
-                              window ? items::TypeName(*window) : "no window");
+                              window ? TypeName(*window) : "no window");
         }
         tries = std::exchange(lastWindow, window) == window ? tries + 1 : 0;
         if (window) {

@@ -11,6 +11,7 @@
 #include "driver/screen.h"
 #include "engine/engine.h"
 #include "engine/enum_names.h"
+#include "view/templates.h"
 
 namespace tarvelon {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 std::vector<std::string> TypeNames(const std::vector<QQuickItem*>& windows) {
     std::vector<std::string> names;
     for (const QQuickItem* window : windows) {
-        names.push_back(items::TypeName(*window));
+        names.push_back(TypeName(*window));
     }
     return names;
 }

@@ -83,6 +83,8 @@ public:
     virtual int GetPermanentUpgradeLevel(std::string_view upgradeId) const = 0;
     /// False for an id that the shop lacks. Payment and the level limit are the shop's concern.
     virtual bool IncreasePermanentUpgradeLevel(const std::string& upgradeId) = 0;
+    /// What the discount upgrades leave of every permanent upgrade's price.
+    virtual float PermanentUpgradesCostFactor() const = 0;
     /// The largest int when the shop sells none.
     virtual int GetCheapestPermanentUpgradeCost() const = 0;
     /// What the permanent upgrades leave of every world upgrade's price.

@@ -288,9 +288,18 @@ bool TarvelonGameStateDataProvider::IncreasePermanentUpgradeLevel(const std::str
     return true;
 }
 
+float TarvelonGameStateDataProvider::PermanentUpgradesCostFactor() const {
+    float factor = 1;
+    for (const auto& upgrade : _shopModel.PermanentUpgrades) {
+        if (upgrade.UpgradeType == PermanentUpgrade::ReducePermanentUpgradesCosts) {
+            factor -= upgrade.GetValue(GetPermanentUpgradeLevel(upgrade.Id));
+        }
+    }
+    return factor;
+}
+
 int TarvelonGameStateDataProvider::GetCheapestPermanentUpgradeCost() const {
-    const auto* discount = _shopModel.GetFirstPermanentUpgradesInfo(PermanentUpgrade::ReducePermanentUpgradesCosts);
-    const float costFactor = discount ? 1 - discount->GetValue(GetPermanentUpgradeLevel(discount->Id)) : 1;
+    const float costFactor = PermanentUpgradesCostFactor();
     int cheapest = std::numeric_limits<int>::max();
     for (const auto& upgrade : _shopModel.PermanentUpgrades) {
         if (!upgrade.Disabled) {

@@ -74,6 +74,7 @@ public:
     const std::vector<PermanentUpgradeState>& PermanentUpgrades() const override { return _state.PermanentUpgrades; }
     int GetPermanentUpgradeLevel(std::string_view upgradeId) const override;
     bool IncreasePermanentUpgradeLevel(const std::string& upgradeId) override;
+    float PermanentUpgradesCostFactor() const override;
     int GetCheapestPermanentUpgradeCost() const override;
     float SceneUpgradesCostFactor() const override { return _sceneUpgradesCostFactor; }
 

@@ -33,6 +33,9 @@ public:
     /// Starts the download of the asset's bundle, or joins the one that is running. With nothing to fetch the
     /// operation is done at once. A failed download leaves nothing behind and can be started again.
     virtual DownloadHandle Download(std::string_view reference) = 0;
+
+    /// Deletes every downloaded bundle from the device. Those in use stay loadable until the game ends.
+    virtual void ClearCache() = 0;
 };
 
 }  // namespace tarvelon

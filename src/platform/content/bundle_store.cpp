@@ -66,6 +66,13 @@ std::optional<std::int64_t> BundleStore::DownloadSize(std::string_view reference
     return entry->second.pack ? 0 : entry->second.listing.size;
 }
 
+void BundleStore::ClearCache() {
+    for (const auto& [name, bundle] : _bundles) {
+        std::error_code absent;
+        std::filesystem::remove(_cacheFolder / bundle.fileName, absent);
+    }
+}
+
 DownloadHandle BundleStore::Download(std::string_view reference) {
     if (const auto size = DownloadSize(reference); size.value_or(0) == 0) {
         return Ended(size ? Outcome::Succeeded : Outcome::Failed);

@@ -20,6 +20,7 @@ public:
 
     std::optional<std::int64_t> DownloadSize(std::string_view reference) override;
     DownloadHandle Download(std::string_view reference) override;
+    void ClearCache() override;
 
     /// A download has made new assets loadable.
     Event<> Mounted;
