@@ -60,6 +60,9 @@ struct Catalogue {
 /// What the rules take for granted about the models.
 void CheckModels(const GameContent& game, std::vector<std::string>& faults);
 
+/// What the goals, offers, cards and events take for granted.
+void CheckProgression(const GameContent& game, std::vector<std::string>& faults);
+
 /// Every asset, sound, text and item that a model names exists.
 void CheckReferences(const GameContent& game, const IContent& files, std::vector<std::string>& faults);
 

@@ -14,6 +14,7 @@ struct Content : testing::Test, TestEngine {
         try {
             const GameContent game = LoadGameContent(content);
             CheckModels(game, faults);
+            CheckProgression(game, faults);
             CheckReferences(game, content, faults);
         } catch (const ContentError& failure) {
             faults.emplace_back(failure.what());

@@ -186,8 +186,10 @@ void CheckGame(const GameContent& game, const Place& file) {
 void CheckShop(const ShopModel& shop, const Place& file) {
     std::set<std::string> ids;
     std::map<PermanentUpgrade, float> totals;
-    file["Boosters"].Each(shop.Boosters,
-                          [&](auto& booster, const Place& place) { place.RequireUnique(ids, booster.Id); });
+    file["Boosters"].Each(shop.Boosters, [&](const BoosterInfo& booster, const Place& place) {
+        place.RequireUnique(ids, booster.Id);
+        place.Require(booster.Disabled || booster.BoosterType != Booster::HeavenlyPrayers, "this booster does nothing");
+    });
     file["PermanentUpgrades"].Each(shop.PermanentUpgrades, [&](const auto& upgrade, const Place& place) {
         place.RequireUnique(ids, upgrade.Id);
         totals[upgrade.UpgradeType] += upgrade.GetValue(upgrade.MaxLevel);

@@ -18,7 +18,10 @@ struct Rule {
 const Rule Rules[] = {
     {std::regex("(Sound|SoundId|SoundsByChapter|SoundByChapter|MusicsByChapter)$"), &Catalogue::sounds},
     {std::regex("(TextKey|NameKey|NameKeyOverride|BubbleCharacterId|/Upgrades/Id|/CardId|/SetId)$"), &Catalogue::texts},
-    {std::regex("(Shields/ShieldId|Boosters/Id|PermanentUpgrades/Id)$"), &Catalogue::texts, {"{}", "{}_desc"}},
+    {std::regex("(Shields/ShieldId|Boosters/Id|PermanentUpgrades/Id|PrayerBoosts/EffectId)$"),
+     &Catalogue::texts,
+     {"{}", "{}_desc"}},
+    {std::regex("Templates/GoalType$"), &Catalogue::texts, {"{}_goal_name", "{}_goal_description"}},
     {std::regex("Collectables/Presets/Id$"), &Catalogue::texts, {"{}_collectable_name"}},
 };
 
@@ -67,7 +70,10 @@ private:
     void CheckReward(const Document& node, const Place& place) const {
         const Document type = node.value("RewardType", Document());
         const std::string item = node.value("RewardItemId", node.value("ItemId", ""));
-        place.Require(type != "Booster" || _game.Shop.GetBoosterInfo(item), "there is no booster \"" + item + '"');
+        if (const BoosterInfo* const booster = _game.Shop.GetBoosterInfo(item); type == "Booster") {
+            place.Require(booster, "there is no booster \"" + item + '"');
+            place.Require(!booster || booster->BoosterType != Booster::HeavenlyPrayers, "this booster does nothing");
+        }
         place.Require(type != "Shield" || _game.Shields.GetShield(item), "there is no shield \"" + item + '"');
     }
 
