@@ -26,7 +26,7 @@ AdvertisementCard {
         }
     }
     Tag { x: 40; y: 66; icon: "ad"; size: 32; key: "ad_card_tag" }
-    DiscButton { id: cross; objectName: "close"; x: card.width - width - 40; y: 40; size: 108; hue: Theme.red; icon: "close"; iconScale: 0.74 }
+    DiscButton { id: cross; objectName: "close"; x: card.width - width - 40; y: 40; size: 108; hue: Theme.red; icon: "close"; image.scale: 0.8 }
 
     Item {
         anchors.centerIn: parent
