@@ -8,15 +8,19 @@
 #include "engine/container.h"
 #include "scene/game_scene.h"
 #include "ui/ad_breaks.h"
+#include "ui/main_screen/main_screen_loader.h"
 #include "ui/popups/story/character_bubble_popup.h"
+#include "ui/tutorials/tutorials_installer.h"
 
 namespace tarvelon::TarvelonSceneContextInstaller {
 
 void InstallBindings(Container& context, GameScene& scene) {
     scene.InstallBindings(context);
     context.BindInterfaces<PopupSpeechBubble, ISpeechBubble>();
+    InstallTutorials(context);
     context.BindInterfaces<AdBreaks, IAdBreaks>();
     context.BindInterfacesAndSelf<AdsService, IAdsService>();
+    new MainScreenLoader(&scene);
 }
 
 }  // namespace tarvelon::TarvelonSceneContextInstaller

@@ -8,5 +8,5 @@ Plate {
     outline: 5
     shadow: 7
 
-    Plate { anchors.fill: parent; anchors.margins: 8; topColor: Theme.night.shade; color: Theme.night.light; outline: 2.5 }
+    Plate { anchors.fill: parent; anchors.margins: 10; topColor: Theme.night.shade; color: Theme.night.light; outline: 2.5 }
 }

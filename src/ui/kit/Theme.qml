@@ -4,7 +4,7 @@ import QtQuick
 // The palette, type sizes and measures of the interface, in canvas units.
 // A singleton that imported its own module would depend on itself.
 QtObject {
-    readonly property Ramp gold: Ramp { name: "gold"; light: "#FFEFA6"; base: "#FFC94A"; shade: "#E08E2B"; edge: "#8A5238" }
+    readonly property Ramp gold: Ramp { name: "gold"; light: "#FFEFA6"; base: "#FFC94A"; shade: "#E08E2B"; edge: "#7A4634" }
     readonly property Ramp cream: Ramp { name: "cream"; light: "#FFFDF4"; base: "#FFF1D2"; shade: "#EBCB9C"; edge: "#74432F" }
     readonly property Ramp green: Ramp { name: "green"; light: "#A6E85F"; base: "#5FC23F"; shade: "#35862F"; edge: "#3D6236" }
     readonly property Ramp blue: Ramp { name: "blue"; light: "#8ADCFF"; base: "#3FA4F0"; shade: "#2668BD"; edge: "#34508B" }

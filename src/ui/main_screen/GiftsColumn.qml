@@ -11,9 +11,9 @@ Item {
     SideColumn {
         SideButton {
             id: guardian
-            icon: "guardian"
 
-            RingBar { id: gathered; anchors.centerIn: parent; width: 138 }
+            RingBar { id: gathered; anchors.centerIn: parent; width: 114 }
+            Icon { id: angel; anchors.centerIn: parent; size: 104; name: "guardian" }
             Tag { id: amount; anchors.horizontalCenter: parent.horizontalCenter; y: 112; maxWidth: 150; size: 23; icon: "mote" }
         }
         SideButton { id: doublePassive; hue: Theme.teal; icon: "mote"; badge: "x2"; advertised: true }
@@ -35,7 +35,7 @@ Item {
         angelGuardianBtn: guardian
         angelGuardianFill: gathered
         angelGuardianValue: amount.label
-        angelGuardianActiveAnimator: Beckon { target: guardian.image }
+        angelGuardianActiveAnimator: Beckon { target: angel }
     }
     HeavenlyPrayerSection { heavenlyPrayersBtn: prayer; styleSetter: style; heavenlyPrayersBtnTimer: prayer.timer }
     GiftsSection { presentBtn: present; prayForAdsBtn: income; goldForAdsBtn: gold; boosterForAdsBtn: wheel }

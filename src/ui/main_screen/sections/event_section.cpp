@@ -9,12 +9,12 @@
 #include "ui/popups/events/start_new_event_popup.h"
 #include "ui/popups/prayers/info_popup.h"
 #include "ui_framework/feedback.h"
-#include "view/stage.h"
 
 namespace tarvelon {
 
-void EventSection::Construct(IEventDataProvider& events) {
+void EventSection::Construct(IEventDataProvider& events, IAdsService& adsService) {
     _events = &events;
+    _adsService = &adsService;
 }
 
 void EventSection::Refresh() {
@@ -55,12 +55,11 @@ void EventSection::OnEventButtonClick() {
         _announcement.Restart(ShowNewEventPopupWhenReady());
         return;
     }
-    Stage::Current().Services().Resolve<IAdsService>().ShowInterstitial(LocationChangePlacement,
-                                                                        [self = QPointer(this)](bool) {
-                                                                            if (self) {
-                                                                                self->EnterEvent();
-                                                                            }
-                                                                        });
+    _adsService->ShowInterstitial(LocationChangePlacement, [self = QPointer(this)](bool) {
+        if (self) {
+            self->EnterEvent();
+        }
+    });
 }
 
 // The event may have ended during the advertisement.

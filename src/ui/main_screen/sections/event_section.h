@@ -29,7 +29,7 @@ class EventSection : public HudSection {
 public:
     static constexpr double EventButtonClickTimeout = 5;
 
-    void Construct(IEventDataProvider& events);
+    void Construct(IEventDataProvider& events, IAdsService& adsService);
 
     void Refresh() override;
 
@@ -48,6 +48,7 @@ private:
     void ShowShieldsInfoPopupIfNeeded();
 
     IEventDataProvider* _events = nullptr;
+    IAdsService* _adsService = nullptr;
     std::optional<double> _lastEventBtnClickTime;
     TaskScope _announcement;
 };

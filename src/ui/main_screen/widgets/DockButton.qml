@@ -25,7 +25,7 @@ MoveContentButton {
         width: button.width - 18
         height: size * 1.3
         size: button.width * 0.165
-        outlineColor: button.hue.edge
+        outlineColor: Qt.darker(button.hue.edge, 1.2)
     }
     ClickSound {}
 }

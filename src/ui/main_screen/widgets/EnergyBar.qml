@@ -5,7 +5,7 @@ import Tarvelon.Ui
 EnergyBarUIController {
     id: bar
 
-    width: 42
+    width: 46
     height: 250
     visible: false
     fillImage: gauge
@@ -44,7 +44,7 @@ EnergyBarUIController {
     Gauge {
         id: gauge
         anchors.fill: parent
-        anchors.margins: 9
+        anchors.margins: 11
 
         Plate {
             anchors.bottom: parent.bottom

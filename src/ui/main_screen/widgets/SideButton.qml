@@ -12,6 +12,8 @@ DiscButton {
     property alias badge: badge.text
 
     size: 124
+    image.size: badge.visible ? 80 : 100
+    image.anchors.verticalCenterOffset: badge.visible ? -14 : 0
 
     Animator {
         Clip {
@@ -19,7 +21,7 @@ DiscButton {
             NumberAnimation { target: button; property: "scale"; from: 0.2; to: 1; duration: 380; easing.type: Easing.OutBack }
         }
     }
-    OutlinedText { id: badge; x: 12; y: 66; size: 40; visible: text !== "" }
-    Icon { id: mark; x: 82; y: 70; size: 58; name: "ad"; visible: false }
+    OutlinedText { id: badge; x: 26; y: 70; size: 38; visible: text !== "" }
+    Icon { id: mark; x: 84; y: 70; size: 56; name: "ad"; visible: false }
     Countdown { id: countdown; anchors.horizontalCenter: parent.horizontalCenter; y: 112; size: 23 }
 }

@@ -1,8 +1,7 @@
 #include "ui/popups/goals/goal_ui_controller.h"
 
-#include "core/worlds/tarvelon_world_model.h"
-#include "engine/text.h"
 #include "toolkit/double_formater.h"
+#include "ui/popups/goals/goal_display.h"
 
 namespace tarvelon {
 
@@ -11,11 +10,9 @@ void GoalUIController::InitGoal(const IGoal& goal) {
     _rewardValue->SetText(reward);
     _rewardValueDisabled->SetText(reward);
 
-    const TarvelonUpgradeInfo* const upgrade = _dataProvider->CurrentWorldModel().GetUpgradeModel(goal.ItemId());
-    _icon->SetSource(upgrade ? upgrade->Icon.Reference : goal.DefaultIcon());
+    _icon->SetSource(GoalIcon(goal, _dataProvider->CurrentWorldModel()));
     _name->SetKey(goal.NameKey());
-    _description->SetKey(goal.DescriptionKey(),
-                         {goal.ValueFormated(), upgrade ? Localize(upgrade->Id) : goal.ItemId()});
+    _description->SetText(GoalDescription(goal));
     UpdateState(goal);
 }
 
