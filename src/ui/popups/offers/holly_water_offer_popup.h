@@ -1,12 +1,15 @@
 #pragma once
 
-#include "ui_framework/windows/base_popup.h"
+#include "ui/popups/offers/base_offer_popup.h"
 
 namespace tarvelon {
 
-class HollyWaterOfferPopup : public BasePopup {
+class HollyWaterOfferPopup : public BaseOfferPopup {
     Q_OBJECT
     QML_ELEMENT
+
+protected:
+    const InnapInfo& Offer() const override { return _shopService->ShopModel().HollyWaterPackOffer; }
 };
 
 }  // namespace tarvelon

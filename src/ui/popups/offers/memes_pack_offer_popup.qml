@@ -1,6 +1,15 @@
 import QtQuick
+import Tarvelon.View
 import Tarvelon.Ui
 
 MemesPackOfferPopup {
-    Panel { title.text: "MemesPackOfferPopup" }
+    rewards: panel.rewards
+    buyButton: panel.buyButton
+    price: panel.buyButton.label
+    priceOld: panel.priceOld
+    timeLeft: panel.timeLeft
+    memeArt: panel.art
+    memeCaption: panel.caption
+
+    OfferPanel { id: panel; titleKey: "offer_meme_pack" }
 }

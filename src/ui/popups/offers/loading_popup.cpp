@@ -1,0 +1,3 @@
+#include "ui/popups/offers/loading_popup.h"
+
+#include "moc_loading_popup.cpp"

@@ -1,0 +1,17 @@
+#include "ui/popups/settings/about_popup.h"
+
+#include "services/developer_constants.h"
+
+namespace tarvelon {
+
+void AboutPopup::OpenUrl(const QString& url) {
+    engine::Port<IDevice>().OpenUrl(url.toStdString());
+}
+
+void AboutPopup::Awake() {
+    _version->SetKey("about_version", {developer_constants::app_version()});
+}
+
+}  // namespace tarvelon
+
+#include "moc_about_popup.cpp"
