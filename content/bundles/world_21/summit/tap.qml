@@ -1,0 +1,3 @@
+import Tarvelon.Scene
+
+TapSparks { picture: Qt.resolvedUrl("tap.svg") }
