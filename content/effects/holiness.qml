@@ -11,10 +11,10 @@ DisableWithTimeout {
     timeout: 2.4
     soundId: "holiness"
 
-    Art { source: "pillar.svg"; opacity: 0.7 }
+    Art { source: "pillar.svg" }
     Particles { source: "ground_ring.svg"; rate: 2.5; duration: 1.2; life: 1; size: 260; endSize: 900; variation: 0 }
     Art { id: halo; source: "halo.svg" }
-    Sparkles { x: -230; y: -200; width: 460; height: 220; burst: 10; rate: 26; duration: 1.3; speed: 480; size: 70 }
+    Sparkles { x: -230; y: -200; width: 460; height: 220; burst: 10; rate: 26; duration: 1.3; speed: 480; size: 90 }
 
     Animator {
         Clip {

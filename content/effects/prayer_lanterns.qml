@@ -4,7 +4,7 @@ import Tarvelon.Scene
 
 // Evening falls, and paper lanterns go up.
 PrayerWeather {
-    Art { source: "night.svg"; opacity: 0.5 }
-    Particles { x: -150; y: 500; width: 1380; height: 700; source: "sky_lantern.svg"; prewarm: true; rate: 2; life: 7; speed: 70; spread: 20; size: 100; endSize: 60 }
-    Particles { x: -150; y: 1100; width: 1380; height: 800; source: "sky_lantern.svg"; prewarm: true; rate: 1; life: 8; speed: 140; spread: 16; spin: 1.5; size: 220; endSize: 130 }
+    Art { source: "night.svg"; opacity: 0.75 }
+    Particles { x: -150; y: 500; width: 1380; height: 700; source: "sky_lantern.svg"; prewarm: true; rate: 2; life: 7; speed: 70; spread: 20; size: 150; endSize: 90 }
+    Particles { x: -150; y: 1100; width: 1380; height: 800; source: "sky_lantern.svg"; prewarm: true; rate: 1; life: 8; speed: 140; spread: 16; spin: 1.5; size: 300; endSize: 190 }
 }

@@ -17,7 +17,7 @@ Item {
         Art { source: "beam.svg" }
     }
     Pulse { x: 540; y: 1548; amount: 0.1; fade: 0.3; period: 1.6; Art { source: "ground_ring.svg" } }
-    Sparkles { x: 320; y: 700; width: 440; height: 850; rate: 14; speed: 260; life: 1.6; size: 60 }
+    Sparkles { x: 320; y: 700; width: 440; height: 850; rate: 14; speed: 260; life: 1.6; size: 90 }
 
     Animator {
         Clip {

@@ -7,5 +7,5 @@ DisableWithTimeout {
     timeout: 2.8
     soundId: "upgrade_grow"
 
-    Sparkles { y: 500; width: 1080; height: 1100; rate: 26; duration: 1.1; speed: 70; angle: 90; spin: 60; size: 64 }
+    Sparkles { y: 500; width: 1080; height: 1100; rate: 26; duration: 1.1; speed: 70; angle: 90; spin: 60; size: 90 }
 }

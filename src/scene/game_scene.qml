@@ -29,15 +29,15 @@ GameScene {
             SceneEffect { effectId: "ray_hold"; reference: "effects/ray_hold.qml"; holder: behindHero; destroyInstancesOnWorldChange: false }
             SceneEffect { effectId: "donate"; reference: "effects/donate.qml" }
             SceneEffect { effectId: "time_warp"; reference: "effects/time_warp.qml" }
-            SceneEffect { effectId: "holiness"; reference: "effects/holiness.qml" }
+            SceneEffect { effectId: "holiness"; reference: "effects/holiness.qml"; holder: behindHero }
             SceneEffect { effectId: "upgrade_focus"; reference: "effects/upgrade_focus.qml" }
             SceneEffect { effectId: "upgrade_sparkles"; reference: "effects/upgrade_sparkles.qml" }
             SceneEffect { effectId: "upgrade_hint"; reference: "effects/upgrade_hint.qml" }
             // These fade out by themselves when the world is left.
-            SceneEffect { effectId: "prayer_sunbeams"; reference: "effects/prayer_sunbeams.qml"; destroyInstancesOnWorldChange: false }
+            SceneEffect { effectId: "prayer_sunbeams"; reference: "effects/prayer_sunbeams.qml"; holder: behindHero; destroyInstancesOnWorldChange: false }
             SceneEffect { effectId: "prayer_doves"; reference: "effects/prayer_doves.qml"; destroyInstancesOnWorldChange: false }
             SceneEffect { effectId: "prayer_blossoms"; reference: "effects/prayer_blossoms.qml"; destroyInstancesOnWorldChange: false }
-            SceneEffect { effectId: "prayer_lanterns"; reference: "effects/prayer_lanterns.qml"; destroyInstancesOnWorldChange: false }
+            SceneEffect { effectId: "prayer_lanterns"; reference: "effects/prayer_lanterns.qml"; holder: behindHero; destroyInstancesOnWorldChange: false }
         }
         ScreenParticlesController { id: tapParticles }
 

@@ -5,8 +5,8 @@ import Tarvelon.View
 Particles {
     source: "art/kit/sparkle.svg"
     colors: ["#FFFFFF", "#FFEFA6", "#FFC94A"]
-    size: 52
-    endSize: 14
+    size: 76
+    endSize: 24
     life: 1.2
     variation: 0.4
 }
