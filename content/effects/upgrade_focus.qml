@@ -9,7 +9,7 @@ DisableWithTimeout {
     y: 1545
     timeout: 1.7
 
-    Art { source: "pillar.svg" }
+    Art { source: "pillar.svg"; opacity: 0.6 }
     Sparkles { x: -130; y: -1000; width: 260; height: 800; rate: 30; duration: 1; speed: 420; angle: 90; life: 0.8; size: 90 }
 
     Animator {

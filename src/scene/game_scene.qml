@@ -94,6 +94,6 @@ GameScene {
         focusOnUpgradeStagedEffect: "upgrade_focus"
         commonStagedUpgradeEffect: "upgrade_sparkles"
         glowingDuration: 1.2
-        glowingCurve: Curve { keys: [Qt.point(0, 1), Qt.point(0.2, 0.9), Qt.point(0.6, 0.35), Qt.point(1.2, 0)] }
+        glowingCurve: Curve { keys: [Qt.point(0, 1), Qt.point(0.15, 0.75), Qt.point(0.5, 0.3), Qt.point(1.2, 0)] }
     }
 }

@@ -1,4 +1,4 @@
-#include "scene/transitions/world_preloader.h"
+#include "core/events/game_event_data_provider.h"
 #include "scene_fixture.h"
 
 namespace tarvelon {
@@ -49,11 +49,15 @@ TEST_F(Level, EachPlaceIsReachedByItsOwnWay) {
     const struct {
         int world, chapter;
         const char *cover, *title;
-    } journeys[] = {{0, 1, "heaven", "episode_2_name"},     {0, 7, "hell", "episode_8_name"},
-                    {2, 0, "hell", "episode_extra_2_name"}, {20, 0, "heaven", "episode_20_1_name"},
-                    {20, 8, "water", "episode_20_9_name"},  {100, 0, "doors", nullptr},
+    } journeys[] = {{0, 1, "heaven", "episode_2_name"},
+                    {0, 7, "hell", "episode_8_name"},
+                    {2, 0, "hell", "episode_extra_2_name"},
+                    {20, 0, "heaven", "episode_20_1_name"},
+                    {20, 8, "water", "episode_20_9_name"},
+                    {100, 0, "doors", nullptr},
                     {1, 0, "doors", nullptr}};
     Start();
+    ASSERT_TRUE(Get<GameEventDataProvider>().StartEvent(100));
     auto& gameState = Get<IGameStateDataProvider>();
     for (const auto& [world, chapter, cover, title] : journeys) {
         SCOPED_TRACE(fmt::format("world {}, chapter {}", world, chapter));

@@ -13,6 +13,8 @@ namespace {
 constexpr qreal DefaultLeastShrink = 0.55;
 constexpr qreal ShrinkStep = 0.95;
 constexpr qreal FitTolerance = 0.5;
+/// Vollkorn sets words so close that their outlines would join.
+constexpr qreal SerifWordSpacing = 0.1;
 /// The heaviest Comfortaa is still too thin beside the art's outlines.
 constexpr qreal BodyThickening = 0.035;
 
@@ -20,6 +22,9 @@ QFont FontOf(Label::Typeface face, int size) {
     QFont font(face == Label::Body ? QStringLiteral("Comfortaa") : QStringLiteral("Vollkorn"));
     font.setWeight(face == Label::Title ? QFont::Black : QFont::Bold);
     font.setPixelSize(std::max(size, 1));
+    if (face != Label::Body) {
+        font.setWordSpacing(size * SerifWordSpacing);
+    }
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
