@@ -1,5 +1,7 @@
 #include "startup/game.h"
 
+#include <clocale>
+
 #include "core/content/game_content.h"
 #include "core/core_installer.h"
 #include "core/worlds/tarvelon_world_reseter.h"
@@ -23,6 +25,8 @@ Game::LogFile::~LogFile() {
 
 Game::Game(const DataFolder& folder, const Settings& settings, Device& device, QQuickWindow& window, Traits traits)
     : _log(folder), _engine(traits.seed), _assets(QUrl(PackedContent::Address)) {
+    // Qt has adopted the system's locale, but a number in a save is spelled the same everywhere.
+    std::setlocale(LC_NUMERIC, "C");
     InstallPlatform(_engine.Ports(), device, settings, folder.Path(), traits.hasSound);
     _content = std::make_unique<GameContent>(LoadGameContent(engine::Port<IContent>()));
     InstallCore(_project, *_content);

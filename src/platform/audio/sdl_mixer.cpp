@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -18,6 +20,18 @@ constexpr int BufferFrames = 1024;
 constexpr int ChannelCount = 32;
 constexpr float LongestDecodedSeconds = 30;
 constexpr int AnyChannel = -1;
+
+/// Without a sound card ALSA fills the terminal with complaints, so standard error is shut while the device opens.
+bool OpenAudioQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    const bool isOpen = Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferFrames) == 0;
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return isOpen;
+}
 
 }  // namespace
 
@@ -143,15 +157,15 @@ std::unique_ptr<SdlMixer> SdlMixer::Open() {
     // SIGTERM and SIGINT are the game's to answer, with a save.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tarvelon");
-    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferFrames) != 0) {
+    if (!OpenAudioQuietly()) {
         log::Info("No sound output, so the game stays silent: {}", Mix_GetError());
         SDL_Quit();
         return nullptr;
     }
-    std::unique_ptr<SdlMixer> mixer(new SdlMixer);
-    mixer->_channelOwners.resize(Mix_AllocateChannels(ChannelCount));
-    return mixer;
+    return std::make_unique<SdlMixer>(Opened());
 }
+
+SdlMixer::SdlMixer(Opened) : _channelOwners(Mix_AllocateChannels(ChannelCount)) {}
 
 SdlMixer::~SdlMixer() {
     Mix_CloseAudio();

@@ -10,9 +10,13 @@ namespace tarvelon {
 /// The sound card, through SDL2_mixer. Short clips are decoded when loaded and play on channels; a long one is
 /// streamed, so that starting a piece of music costs no frame. There is at most one at a time.
 class SdlMixer final : public IMixer {
+    /// Only `Open` can make one.
+    struct Opened {};
+
 public:
     /// Null when the machine has no sound output.
     static std::unique_ptr<SdlMixer> Open();
+    explicit SdlMixer(Opened);
     ~SdlMixer() override;
 
     std::shared_ptr<const IAudioClip> Load(std::string_view soundId) override;
@@ -21,8 +25,6 @@ public:
 private:
     class Clip;
     class Source;
-
-    SdlMixer() = default;
 
     /// Who last played on each channel and on the stream; a source touches only what is still its own.
     std::vector<const Source*> _channelOwners;
