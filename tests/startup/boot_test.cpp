@@ -12,6 +12,8 @@
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
 #include "support/test_application.h"
+#include "view/templates.h"
+#include "view/widgets/text_field.h"
 
 namespace tarvelon {
 namespace {
@@ -111,7 +113,27 @@ TEST_F(Boot, AnAdvertisementPaysOnlyWhenItIsWatchedToItsEnd) {
         EXPECT_EQ(paid, pays) << script;
     }
     engine::Port<IMediationService>().ShowDebugger();
-    Play("expect text DocumentViewer.title Mediation");
+    Play("until text DocumentViewer.title Mediation");
+}
+
+TEST_F(Boot, TheDriverScrollsSwipesAndTypesToReachWhatItIsToldTo) {
+    Start();
+    QQmlComponent page(&Stage::Current().Qml());
+    page.setData(R"(import QtQuick; import Tarvelon.View
+        Item {
+            id: page
+            property string taps
+            ScrollView { width: 900; height: 700; Column { Repeater { model: 30
+                Button { objectName: "row"; width: 900; height: 150; onClicked: page.taps += index + " " } } } }
+            Carousel { y: 800; width: 900; height: 400; Repeater { model: 6
+                Item { Button { objectName: "card"; x: 400; width: 99; height: 99; onClicked: page.taps += index + " " } } } }
+            TextField { objectName: "entry"; y: 1300; width: 600; height: 100; text: "old" }
+        })", QUrl());
+    QQuickItem* const shown = Spawn(&page, Stage::Current().Overlay());
+
+    Play("tap row[27] \n tap row[1] \n tap card[5] \n tap card[2] \n type entry 12 doves");
+    EXPECT_EQ(shown->property("taps").toString().toStdString(), "27 1 5 2 ");
+    EXPECT_EQ(Find<TextField>(shown)->Text(), "12 doves");
 }
 
 TEST_F(Boot, OnlyWebMailAndTheGamesOwnAddressesAreOpened) {
