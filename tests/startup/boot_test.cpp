@@ -128,7 +128,8 @@ TEST_F(Boot, TheDriverScrollsSwipesAndTypesToReachWhatItIsToldTo) {
             Carousel { y: 800; width: 900; height: 400; Repeater { model: 6
                 Item { Button { objectName: "card"; x: 400; width: 99; height: 99; onClicked: page.taps += index + " " } } } }
             TextField { objectName: "entry"; y: 1300; width: 600; height: 100; text: "old" }
-        })", QUrl());
+        })",
+                 QUrl());
     QQuickItem* const shown = Spawn(&page, Stage::Current().Overlay());
 
     Play("tap row[27] \n tap row[1] \n tap card[5] \n tap card[2] \n type entry 12 doves");

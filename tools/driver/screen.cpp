@@ -6,8 +6,8 @@
 #include "core/game/i_game_state_data_provider.h"
 #include "core/worlds/i_current_world_data_provider.h"
 #include "driver/items.h"
+#include "ui/main_screen/main_screen_ui_controller.h"
 #include "ui_framework/windows/ui_service.h"
-#include "view/animation/animator.h"
 #include "view/templates.h"
 #include "view/widgets/button.h"
 
@@ -24,9 +24,9 @@ Items WindowsOf(const BaseWindowsController& stack) {
     return {stack.Windows().begin(), stack.Windows().end()};
 }
 
-bool IsAtRest(const QQuickItem* screen) {
-    const auto* animator = qobject_cast<Animator*>(screen->property("animator").value<QObject*>());
-    return !animator || animator->CurrentState() == "Idle";
+bool IsMainScreenAtRest() {
+    const auto* mainScreen = Ui()->Screens().Get<MainScreenUIController>();
+    return mainScreen && !mainScreen->IsHiddenOrInTransition();
 }
 
 bool IsPartOfScene(const QQuickItem* item) {
@@ -75,7 +75,7 @@ bool IsReady() {
         return false;
     }
     const auto& world = Service<ICurrentWorldDataProvider>();
-    return std::ranges::all_of(Screens(), IsAtRest) && world.CanInteract() && !world.HasAbsenceIncome() &&
+    return IsMainScreenAtRest() && world.CanInteract() && !world.HasAbsenceIncome() &&
            !Service<IGameStateDataProvider>().IsProcessingPaused() &&
            !Service<ICutscenesService>().IsCutSceneRunningOrLoading();
 }

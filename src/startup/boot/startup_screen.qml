@@ -24,7 +24,7 @@ StartupScreen {
 
         Art { source: "art/boot/backdrop.svg" }
         Sprite { id: traveller; x: 290 - width / 2; y: 1595 - height; width: 688; height: 602; source: "art/boot/traveller_0.svg" }
-        TarvelonIntroArtSelector { art: traveller; world20Art: "art/boot/traveller_20.svg"; world21Art: "art/boot/traveller_0.svg" }
+        TarvelonIntroArtSelector { art: traveller; world20Art: "art/boot/traveller_20.svg"; world21Art: "art/boot/traveller_21.svg" }
         Repeater {
             model: [[150, 1150, 0.55], [930, 1330, 0.9], [1010, 1010, 0.5], [470, 1010, 0.4], [60, 900, 0.7], [820, 1620, 0.65]]
 
