@@ -66,7 +66,6 @@ GameScene {
 
     CameraRig { id: rig; camera: camera }
     HeightScalingCamera { id: fit; camera: camera; max_aspect: 2.34 }
-    // Before the switching controller, whose first transition expects the first load to have begun.
     ActiveLevelLoader { id: loader; levelsRoot: levels; mainCharacterHolder: heroPlace }
     FirstTimeGameInitializer { worldId: 0; introCutsceneId: "w0_intro" }
     WorldSwitchingController {

@@ -66,7 +66,13 @@ void WorldSwitchingController::OnChapterStarted() {
 }
 
 void WorldSwitchingController::Start() {
-    _tasks.Start(ChooseAndRunLevelPreloader(_world->CurrentWorldId(), _world->CurrentChapterId(), true, -1));
+    _tasks.Start(ShowStartPreloader());
+}
+
+/// By the end of the first frame, and before it is drawn, the HUD is open and the first load has begun.
+Task<> WorldSwitchingController::ShowStartPreloader() {
+    co_await EndOfFrame();
+    co_await ChooseAndRunLevelPreloader(_world->CurrentWorldId(), _world->CurrentChapterId(), true, -1);
 }
 
 Task<> WorldSwitchingController::ChangeChapter(int newChapterIndex) {

@@ -43,6 +43,7 @@ private:
         bool isDownwards;
     };
 
+    Task<> ShowStartPreloader();
     Task<> ChangeChapter(int newChapterIndex);
     Task<> ChooseAndRunLevelPreloader(int worldId, int chapterIndex, bool isStartPreloader, int oldWorldId);
     bool IsEventWorld(int worldId) const;
