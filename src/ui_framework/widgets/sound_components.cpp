@@ -1,0 +1,34 @@
+#include "ui_framework/widgets/sound_components.h"
+
+#include "engine/engine.h"
+#include "services/audio/i_audio_service.h"
+#include "view/stage.h"
+#include "view/templates.h"
+
+namespace tarvelon {
+
+void PlaySoundAction::PlaySound() {
+    if (IAudioService* audio = IAudioService::Instance()) {
+        audio->PlayOneShot(_soundId, _autoUnload);
+    }
+}
+
+void DestroySoundOnFinish::Start() {
+    setParent(Stage::Current().Overlay());
+    setParentItem(Stage::Current().Overlay());
+    IMixer& mixer = engine::Port<IMixer>();
+    _source = mixer.CreateSource();
+    if (const auto clip = mixer.Load(_soundId)) {
+        _source->Play(clip, false);
+    }
+}
+
+void DestroySoundOnFinish::Update() {
+    if (!_source->IsPlaying()) {
+        Destroy(this);
+    }
+}
+
+}  // namespace tarvelon
+
+#include "moc_sound_components.cpp"
