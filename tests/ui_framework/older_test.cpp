@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "support/stage_fixture.h"
+#include "toolkit/localization.h"
 #include "ui_framework/older/game_button.h"
 #include "ui_framework/older/popup_animation.h"
 #include "ui_framework/older/scroll_to_selected.h"
 #include "ui_framework/older/small_components.h"
+#include "view/drawing/label.h"
 #include "view/widgets/button.h"
 
 namespace tarvelon {
@@ -94,6 +96,25 @@ TEST_F(OlderKit, AFenceKeepsThePointerAwayUntilItIsDestroyed) {
     fence->destroy();
     Tap(button);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(OlderKit, ALabelFollowsTheCsvLanguageInItsCase) {
+    auto* label = ShowOlder<Label>(R"(Label {
+        LocalizedTextHelper { localization_id: "MID_DAY"; letter_case: LocalizedTextHelper.UPPER; last_sign: ":" } })");
+    EXPECT_EQ(label->Text(), ":");
+    localization::set_language(localization::language_name::russian, true);
+    EXPECT_EQ(label->Text(), "ДН.:");
+}
+
+TEST_F(OlderKit, ASoundWithItsOwnVoiceOutlivesItsOwnerAndThenGoes) {
+    auto* owner = ShowOlder(R"(Item { DestroySoundOnFinish { soundId: "bell" } })");
+    const QPointer<QQuickItem> sound = owner->childItems().front();
+    Step();
+    Destroy(owner);
+    RunFor(0.5);
+    EXPECT_THAT(outside.mixer.Audible(), testing::ElementsAre("bell"));
+    RunFor(1);
+    EXPECT_TRUE(sound.isNull());
 }
 
 }  // namespace

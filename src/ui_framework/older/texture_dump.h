@@ -9,7 +9,8 @@ namespace tarvelon {
 namespace utils {
 
 /// Writes `texture` as "<fileName>.png" into `folder`. False when it cannot.
-inline bool save_texture_to_file(const QImage& texture, const std::filesystem::path& folder, const std::string& fileName) {
+inline bool save_texture_to_file(const QImage& texture, const std::filesystem::path& folder,
+                                 const std::string& fileName) {
     return texture.save(QString::fromStdString(folder / (fileName + ".png")), "PNG");
 }
 

@@ -1,17 +1,10 @@
 #include "ui_framework/widgets/sound_components.h"
 
 #include "engine/engine.h"
-#include "services/audio/i_audio_service.h"
 #include "view/stage.h"
 #include "view/templates.h"
 
 namespace tarvelon {
-
-void PlaySoundAction::PlaySound() {
-    if (IAudioService* audio = IAudioService::Instance()) {
-        audio->PlayOneShot(_soundId, _autoUnload);
-    }
-}
 
 void DestroySoundOnFinish::Start() {
     setParent(Stage::Current().Overlay());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ports/i_mixer.h"
+#include "ui_framework/feedback.h"
 #include "view/behaviour.h"
 
 namespace tarvelon {
@@ -17,7 +18,7 @@ class PlaySoundAction : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    Q_INVOKABLE void PlaySound();
+    Q_INVOKABLE void PlaySound() { feedback::Play(_soundId, _autoUnload); }
 };
 
 /// A sound that plays each time that it is shown.

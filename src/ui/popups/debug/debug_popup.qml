@@ -82,7 +82,7 @@ DebugPopup {
                     onClicked: popup.Cheat_MediationDebugger()
                 }
                 Cheat { objectName: "clearDLCCache"; text: "Clear bundle cache"; onClicked: popup.Cheat_ClearDLCCache() }
-                ShopSection { text: "World" }
+                ShelfHeading { text: "World" }
                 Repeater {
                     model: popup.worldIds
 
@@ -94,7 +94,7 @@ DebugPopup {
                         onClicked: popup.Cheat_SwitchToWorld(modelData)
                     }
                 }
-                ShopSection { text: "Chapter" }
+                ShelfHeading { text: "Chapter" }
                 Repeater {
                     model: popup.chaptersCount
 
@@ -106,7 +106,7 @@ DebugPopup {
                         onClicked: popup.Cheat_SwitchToChapter(index)
                     }
                 }
-                ShopSection { text: "No way back" }
+                ShelfHeading { text: "No way back" }
                 Cheat {
                     objectName: "resetCurrentWorld"
                     text: "Reset this world"

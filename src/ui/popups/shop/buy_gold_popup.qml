@@ -109,7 +109,7 @@ BuyGoldPopup {
                     GoldOfferTile { id: gold3; source: "art/shop/gold_3.svg" }
                     GoldOfferTile { id: gold4; source: "art/shop/gold_4.svg"; golden: true }
                 }
-                ShopSection { key: "shop_card_packs" }
+                ShelfHeading { key: "shop_card_packs" }
                 Flow { id: cardPacks; width: parent.width; spacing: 20 }
                 Column {
                     id: pass
@@ -117,7 +117,7 @@ BuyGoldPopup {
                     width: parent.width
                     spacing: 20
 
-                    ShopSection { key: "pass_title" }
+                    ShelfHeading { key: "pass_title" }
                     RowPlate {
                         height: 600
 
