@@ -1,0 +1,37 @@
+#include "ui/popups/chapters/world_travel.h"
+
+#include "ads/i_ads_service.h"
+#include "core/game/i_game_state_data_provider.h"
+#include "engine/numbers.h"
+#include "engine/waits.h"
+#include "ui/popups/cards/open_cards_chest_popup.h"
+#include "ui/popups/rewards/reward_popup.h"
+#include "ui_framework/windows/ui_service.h"
+
+namespace tarvelon {
+
+Task<> ShowLocationChangeAd(IAdsService* adsService) {
+    const auto isOver = std::make_shared<bool>(false);
+    adsService->ShowInterstitial(LocationChangePlacement, [isOver](bool) { *isOver = true; });
+    co_await WaitUntil([flag = isOver.get()] { return *flag; });
+}
+
+void SwitchWorldAfterAd(IAdsService& adsService, IGameStateDataProvider& game, int worldId) {
+    adsService.ShowInterstitial(LocationChangePlacement, [&game, worldId](bool) { game.SwitchToWorld(worldId); });
+}
+
+Task<> WaitForRewardPopups(UIService* uiService) {
+    co_await WaitWhile([uiService] {
+        return uiService->Popups().IsOpened<RewardPopup>() || uiService->Popups().IsOpened<OpenCardsChestPopup>();
+    });
+}
+
+std::string PercentText(float share) {
+    return fmt::format("{}%", std::clamp(FloorToInt(share * 100), 0, 100));
+}
+
+std::string CampaignNameKey(int worldId) {
+    return fmt::format("campaign_{}_name", worldId);
+}
+
+}  // namespace tarvelon
