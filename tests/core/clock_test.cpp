@@ -21,6 +21,8 @@ TEST_F(Clock, CountsFromTheYearOneOnTheServersTime) {
     EXPECT_EQ(Now(), 62'135'596'800);
     Step(0.5);
     EXPECT_EQ(Now(), 62'135'596'800.5);
+    RunFor(60, 1.0 / 60);
+    EXPECT_NEAR(Now(), 62'135'596'860.5, 0.002) << "frames of 16.67 ms do not make it drift";
 }
 
 TEST_F(Clock, ABadReplyLeavesItOnTheDevicesTime) {
@@ -42,7 +44,7 @@ TEST_F(Clock, ABadReplyLeavesItOnTheDevicesTime) {
         errors.clear();
         Start();
         RunFor(1);
-        EXPECT_EQ(Now(), DeviceSeconds());
+        EXPECT_NEAR(Now(), DeviceSeconds(), 1e-4);
         EXPECT_EQ(http.requests.size(), requests);
         EXPECT_THAT(errors, ElementsAre(HasSubstr(error)));
     }
@@ -92,12 +94,12 @@ TEST_F(Clock, SwitchedOffItFollowsTheDeviceAndAsksNobody) {
     Get<ITimeProvider>().UseServerTime(false);
     http.requests.clear();
     RunFor(20, 1);
-    EXPECT_EQ(Now(), DeviceSeconds());
+    EXPECT_NEAR(Now(), DeviceSeconds(), 1e-4);
     EXPECT_TRUE(http.requests.empty());
 
     Get<ITimeProvider>().UseServerTime(true);
     Step(0);
-    EXPECT_EQ(Now(), DeviceSeconds() + 3600);
+    EXPECT_NEAR(Now(), DeviceSeconds() + 3600, 1e-4);
 }
 
 }  // namespace

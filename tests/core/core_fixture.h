@@ -21,6 +21,7 @@ namespace tarvelon {
 /// ones. World 0 starts at 3 prayers a second, 6 more while held, and every level there costs 10.
 inline GameContent SmallGame() {
     GameContent game = LoadGameContent(FakeContent());
+    game.Downloads = {};
     game.Worlds = {};
     game.CutScenes = {};
     FakeContent files;
@@ -43,7 +44,8 @@ public:
     }
     virtual ~SmallGameRun() = default;
 
-    /// Starts the game, or kills it and starts it again from what it had flushed. Runs the first frame.
+    /// Starts the game, or kills it and starts it again from what it had flushed. No time passes, but the server has
+    /// answered and the world has had its first step.
     void Start() {
         if (_project) {
             Stop();
@@ -54,6 +56,7 @@ public:
         InstallCore(*_project, game);
         StartOutsideServices();
         _project->Start();
+        Step(0);
         Step(0);
     }
 

@@ -18,7 +18,7 @@ constexpr double SecondsOfCalm = 1;
 constexpr int PoliteTries = 20;
 
 /// The controls that lead on and cost nothing, the likeliest first.
-constexpr const char* WaysOn[] = {"accept_button", "allowButton", "close", "nextButton", "getButton"};
+constexpr const char* WaysOn[] = {"accept_button", "allowButton", "close", "nextButton", "getButton", "finishButton"};
 
 bool TapWayOn(Player& player, QQuickItem& window) {
     return std::ranges::any_of(WaysOn, [&](const char* name) { return player.TryTap(items::Find({&window}, name)); });

@@ -13,6 +13,13 @@ TimeProvider::TimeProvider(IServerTimeService& serverTimeService, IDevice& devic
     _fetches.Start(SyncServerTime());
 }
 
+double TimeProvider::TotalSeconds() const {
+    // The ticks since the year 1 are too many for a double to hold exactly; the seconds are not.
+    const Ticks elapsed = CurrentTime() - FirstDateTime;
+    const auto whole = floor<std::chrono::seconds>(elapsed);
+    return static_cast<double>(whole.count()) + ToSeconds(elapsed - whole);
+}
+
 void TimeProvider::UseServerTime(bool use) {
     _allowServerTime = use;
     if (use) {
@@ -52,8 +59,10 @@ void TimeProvider::Advance(float frameDelta) {
     if (clocksDisagree) {
         log::Error("System time synchronisation error! dateTimeDt = {}", NumberText(deviceDelta));
     }
-    const double step = clocksDisagree ? frameDelta : deviceDelta;
-    _serverTime += std::chrono::milliseconds(std::llround(step * 1000));
+    const double step = _unspentSeconds + (clocksDisagree ? frameDelta : deviceDelta);
+    const std::chrono::milliseconds spent(std::llround(std::max(step, 0.0) * 1000));
+    _serverTime += spent;
+    _unspentSeconds = step - ToSeconds(spent);
     Stamp();
     if (clocksDisagree || std::max(frameDelta, deviceDelta) > TimeLagToResyncServerTime) {
         _fetches.Start(SyncServerTime());

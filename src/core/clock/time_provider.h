@@ -18,7 +18,7 @@ public:
     TimeProvider(IServerTimeService& serverTimeService, IDevice& device);
 
     DateTime CurrentTime() const override { return _isUsingServerTime ? _serverTime : _device.UtcNow(); }
-    double TotalSeconds() const override { return ToSeconds(CurrentTime() - FirstDateTime); }
+    double TotalSeconds() const override;
     bool IsUsingServerTime() const override { return _isUsingServerTime; }
     void UseServerTime(bool use) override;
 
@@ -33,6 +33,8 @@ private:
     IDevice& _device;
     DateTime _serverTime;
     DateTime _serverTimeSyncLocalTime;
+    /// What rounding the last step to milliseconds left over. Dropping it would gain a minute an hour at 60 frames.
+    double _unspentSeconds = 0;
     double _lastServerTickUpdate = -1;
     bool _allowServerTime = true;
     bool _isUsingServerTime = false;

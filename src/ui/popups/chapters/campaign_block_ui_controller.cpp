@@ -41,7 +41,8 @@ void CampaignBlockUIController::Redraw() {
     SetIsActive(_game->MainWorldId() == worldId);
     _campaignUIButton->UpdateState(worldId, IsActive());
     _campaignName->SetKey(CampaignNameKey(worldId));
-    _campaignPercent->SetText(fmt::format("{} {}", PercentText(_worlds->GetWorldData(worldId, false)->WorldCompletePercent()),
+    _campaignPercent->SetText(fmt::format("{} {}",
+                                          PercentText(_worlds->GetWorldData(worldId, false)->WorldCompletePercent()),
                                           Localize("campaign_completed_percent")));
     _unlockedRoot->setVisible(isUnlocked);
     _lockedRoot->setVisible(!isUnlocked);

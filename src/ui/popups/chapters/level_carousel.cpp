@@ -12,7 +12,7 @@ void LevelCarousel::Resize(int pagesCount) {
     _selectedChapterIndex = -1;
     _pages.Resize(pagesCount, _pageTemplate, _contentScrollSnap->Content());
     _toggles.Resize(pagesCount, _toggleTemplate, _togglesRoot);
-    for (int index = 0; Toggle* toggle : _toggles) {
+    for (int index = 0; Toggle * toggle : _toggles) {
         disconnect(toggle, nullptr, this, nullptr);
         toggle->OnClick(this, [this, page = index++] { _contentScrollSnap->MoveTo(page); });
     }

@@ -104,7 +104,8 @@ void ExtraEpisodesPopup::DescribeWorld(const TarvelonWorldModel& world, WorldLoc
         fmt::format("{} {}", Localize("episode_completed_percent"), PercentText(data->WorldCompletePercent())));
     _unlockPriceLbl->SetText(std::to_string(world.UnlockPrice));
     _lockedEpisodeLbl->SetKey("blocked_extra_chapter", {std::to_string(world.MainWorldChapterIdRequired + 1)});
-    _episodeRewardRoot->setVisible(state != UnlockedFinishedAndRewarded && (!data->State || data->State->RunIndex == 0));
+    _episodeRewardRoot->setVisible(state != UnlockedFinishedAndRewarded &&
+                                   (!data->State || data->State->RunIndex == 0));
     _episodeReward->SetText(std::to_string(world.FinishWorldReward));
 }
 
@@ -115,7 +116,8 @@ void ExtraEpisodesPopup::Unlock() {
         return;
     }
     _worlds->UnlockWorld(world.WorldId);
-    mmp::spend_scrolls("extra episode", std::to_string(world.WorldId), world.UnlockPrice, _shop->Wallet().CurrentGold());
+    mmp::spend_scrolls("extra episode", std::to_string(world.WorldId), world.UnlockPrice,
+                       _shop->Wallet().CurrentGold());
     if (WorldDownload::IsRequired(world)) {
         _downloadingProgressRoot->Begin(world, WorldDownload::WhenOffline::AskToConnect, [this](bool isThere) {
             UpdateChapterData();

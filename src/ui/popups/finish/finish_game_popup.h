@@ -34,8 +34,8 @@ class FinishGamePopup : public BasePopup {
 public:
     static constexpr double AppearArtDuration = 0.5;
 
-    void Construct(ICurrentWorldDataProvider& world, IGameStateDataProvider& game, TarvelonWorldModelsRegistry& registry,
-                   IAdsService& adsService, IWorldBonusesService& bonuses);
+    void Construct(ICurrentWorldDataProvider& world, IGameStateDataProvider& game,
+                   TarvelonWorldModelsRegistry& registry, IAdsService& adsService, IWorldBonusesService& bonuses);
 
 protected:
     void Awake() override;

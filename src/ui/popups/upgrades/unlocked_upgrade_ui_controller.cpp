@@ -71,7 +71,8 @@ void UnlockedUpgradeUIController::UpdateUpgradeLevel(bool playerAction) {
 }
 
 UnlockedUpgradeUIController::Stage UnlockedUpgradeUIController::FindStage() const {
-    // The wait lasts until the level is handed out, not just until its time is up, so the row never shows the old level.
+    // The wait lasts until the level is handed out, not just until its time is up, so the row never shows the old
+    // level.
     if (_world->CurrentWorldState().GetUpgradeDelayFinishTime(Model().Id) > 0) {
         return Stage::Upgrading;
     }
@@ -98,7 +99,8 @@ void UnlockedUpgradeUIController::ShowStage() {
 }
 
 void UnlockedUpgradeUIController::DrawLevel() {
-    const auto [start, end] = IsComplete() ? ThresholdRange{0, _currentLevel} : Model().GetProgressThresholds(_currentLevel);
+    const auto [start, end] =
+        IsComplete() ? ThresholdRange{0, _currentLevel} : Model().GetProgressThresholds(_currentLevel);
     _upgradeLevel->SetText(LevelText(_currentLevel));
     _progressFill->SetFillAmount(static_cast<double>(_currentLevel - start) / std::max(end - start, 1));
     _progressText->SetText(fmt::format("{} / {}", _currentLevel, end));

@@ -7,7 +7,8 @@
 
 namespace tarvelon {
 
-/// The row of an owned upgrade: its level, its way to the next threshold and its income, or else what it is waiting for.
+/// The row of an owned upgrade: its level, its way to the next threshold and its income, or else what it is waiting
+/// for.
 class UnlockedUpgradeUIController : public BaseUpgradeUIController {
     Q_OBJECT
     QML_ELEMENT
