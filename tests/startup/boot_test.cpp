@@ -3,37 +3,21 @@
 #include "ads/ads.h"
 #include "core/game/i_game_state_data_provider.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
-#include "driver/screen.h"
-#include "driver/steps.h"
 #include "engine/ports/i_bundles.h"
 #include "engine/ports/i_mediation_service.h"
 #include "engine/ports/i_preferences.h"
 #include "platform/content/packed_content.h"
 #include "support/loopback_server.h"
-#include "support/scratch_folder.h"
-#include "support/test_application.h"
 #include "view/templates.h"
 #include "view/widgets/text_field.h"
+#include "support/played_game.h"
 
 namespace tarvelon {
 namespace {
 
 using testing::HasSubstr;
 
-/// The whole game, for what a journey cannot arrange or see: servers, and the files of the data folder.
-struct Boot : testing::Test {
-    void Start() {
-        steps.reset();
-        game.reset();
-        steps.emplace(game.emplace(Simulation::Setup{.dataFolder = data.Path(), .settings = settings}), witness, 0);
-    }
-
-    void Play(std::string_view script) {
-        for (const ScriptLine& line : SplitScript(script)) {
-            ASSERT_NO_THROW(steps->Run(Words(line.text))) << line.text;
-        }
-    }
-
+struct Boot : PlayedGame {
     /// Leaves a save whose active world must be downloaded, and nothing in the cache.
     void SaveInADownloadableWorld() {
         Start();
@@ -43,13 +27,6 @@ struct Boot : testing::Test {
     }
 
     static constexpr int DownloadableWorld = 20;
-
-    TestApplication application;
-    ScratchFolder data;
-    Settings settings;
-    Witness witness{false};
-    std::optional<Simulation> game;
-    std::optional<Steps> steps;
 };
 
 TEST_F(Boot, EventsAreRecordedOnlyWithConsent) {

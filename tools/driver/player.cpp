@@ -112,6 +112,15 @@ void Player::Hold(double seconds) {
     TapAt(*screen::PointOnScene(), seconds);
 }
 
+void Player::ObeyHint(double seconds) {
+    const auto fingertip = [] { return items::Find({Stage::Current().Canvas()}, "fingertip"); };
+    if (!_simulation.WaitUntil([&] { return items::IsShown(fingertip()); }, PatienceSeconds)) {
+        throw StepFailure("no hint is shown");
+    }
+    WaitUntilSteady(fingertip());
+    TapAt(items::CentreOf(*fingertip()), seconds);
+}
+
 void Player::Type(std::string_view name, std::string_view text) {
     Tap(name);
     QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);

@@ -30,6 +30,9 @@ public:
     /// Holds a finger on the scene.
     void Hold(double seconds);
 
+    /// Presses for `seconds` where the tutorial's hand points, whatever is there.
+    void ObeyHint(double seconds);
+
     /// Taps a text field and types over what it holds.
     void Type(std::string_view name, std::string_view text);
 

@@ -33,6 +33,7 @@ void Steps::Run(Words words) {
         {"drag", [&] { Drag(words); }},
         {"type", [&] { Type(words); }},
         {"hold", [&] { _player.Hold(words.Amount()); }},
+        {"obey", [&] { _player.ObeyHint(words.Amount()); }},
         {"settle", [&] { Settle(_player); }},
         {"monkey", [&] { PlayAsMonkey(_player, _chance, Saturate<std::int64_t>(words.Amount())); }},
         {"repeat", [&] { Repeat(words); }},

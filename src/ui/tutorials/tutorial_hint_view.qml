@@ -38,6 +38,7 @@ TutorialHintView {
 
     Item {
         id: point
+        objectName: "fingertip"
 
         // Near the bottom the hand comes from above, so that it stays on the screen.
         readonly property bool low: y > view.height - 300

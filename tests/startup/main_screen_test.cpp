@@ -1,0 +1,106 @@
+#include "core/bonuses/i_world_bonuses_service.h"
+#include "core/cards/i_cards_service.h"
+#include "core/events/i_event_data_provider.h"
+#include "core/game/i_game_state_data_provider.h"
+#include "core/worlds/i_current_world_data_provider.h"
+#include "engine/ports/i_preferences.h"
+#include "scene/i_hud.h"
+#include "support/played_game.h"
+
+namespace tarvelon {
+namespace {
+
+using screen::Service;
+
+struct MainScreen : PlayedGame {
+    MainScreen() {
+        settings.consent_status = ConsentStatus::NotRequired;
+        Start();
+        Play("settle");
+    }
+
+    ~MainScreen() override { EXPECT_EQ(witness.Errors(), 0); }
+
+    static ICurrentWorldDataProvider& World() { return Service<ICurrentWorldDataProvider>(); }
+    static IHud& Hud() { return *FindHud(Service<UIService>()); }
+
+    /// Buys everything, and taps through all that follows until a `popup` is up.
+    void FinishWorldUntil(std::string_view popup) {
+        const int lastChapter = World().CurrentWorldModel().ChaptersCount() - 1;
+        World().JumpToChapter(lastChapter);
+        Play("settle");
+        for (const auto& upgrades : World().CurrentWorldModel().UpgradesInChapter(lastChapter)) {
+            for (const auto& upgrade : upgrades) {
+                World().SetUpgradeLevel(upgrade.Id, upgrade.MaxLevel, true);
+            }
+        }
+        Player player(*game);
+        for (int turn = 0; turn < 200 && !Service<UIService>().Popups().IsOpened(popup); ++turn) {
+            player.TryTap(screen::Find("nextButton")) || player.TryTap(screen::Find("close"));
+            game->Wait(0.5);
+        }
+    }
+};
+
+TEST_F(MainScreen, OnlyTheLatestTransitionArrivesAndNoButtonWorksBeforeThat) {
+    Hud().SetHidden(true);
+    Play("away 3600 \n wait 2 \n expect not popup WelcomeBackPopup");
+    Hud().AnimateAppearance(true);
+    Play("wait 0.3");
+    EXPECT_FALSE(Player(*game).TryTap(screen::Find("goalsBtn")));
+    Hud().AnimateAppearance(false);
+    Play("wait 2 \n expect not popup WelcomeBackPopup");
+    EXPECT_TRUE(Hud().IsHiddenOrInTransition());
+
+    Hud().SetHidden(false);
+    Play("wait 0.1 \n expect popup WelcomeBackPopup");
+    EXPECT_FALSE(Hud().IsHiddenOrInTransition());
+}
+
+TEST_F(MainScreen, TheQuestionAboutUnclaimedRewardsAlwaysLeadsToTheFinish) {
+    FinishWorldUntil("YesNoPopup");
+    const char* const waysOut[] = {"tap noButton", "tap close",
+                                   "tap yesButton \n wait 2 \n expect not popup FinishGamePopup \n tap close"};
+    for (const char* wayOut : waysOut) {
+        SCOPED_TRACE(wayOut);
+        Play("until popup YesNoPopup \n wait 1");
+        Play(wayOut);
+        Play("wait 1 \n expect popup FinishGamePopup \n expect not popup YesNoPopup");
+        Start();
+    }
+}
+
+TEST_F(MainScreen, AnEventBringsTheShieldsAndItsOwnBlock) {
+    Play("expect not visible shieldsButton \n expect not visible extraEpisodesBtn");
+    World().JumpToChapter(2);
+    Play("settle \n expect visible shieldsButton \n expect visible extraEpisodesBtn");
+    Play("tap eventButton \n until popup StartNewEventPopup \n settle");
+
+    Service<IGameStateDataProvider>().SwitchToWorld(100);
+    Play("until popup InfoPopup \n settle \n expect visible eventItemsRoot \n expect not visible eventButton");
+    Service<IEventDataProvider>().AddEventScore(7);
+    Play("wait 0.7 \n expect text currentScore 0 \n wait 0.3 \n expect text currentScore 7");
+    Play("tap chaptersBtn \n expect popup ReturnHomePopup");
+}
+
+TEST_F(MainScreen, ADonationPaysWhenCaughtAndNotWhenMissed) {
+    auto& bonuses = Service<IWorldBonusesService>();
+    int gathered = 0;
+    const auto counting = bonuses.QuickTimeDonateGathered.Subscribe([&](auto&&...) { ++gathered; });
+    Play("until visible donation \n until not visible donation");
+    EXPECT_EQ(gathered, 0);
+    Play("until visible donation \n tap donation \n expect not visible donation");
+    EXPECT_EQ(gathered, 1);
+}
+
+TEST_F(MainScreen, TheFirstPackBringsTheCardsButtonAndItsHintOnce) {
+    Play("wait 4 \n obey 5.5 \n expect not visible cardsCollectionsButton");
+    Service<ICardsService>().OpenCardsPack(0);
+    Play("expect popup OpenCardsChestPopup \n settle \n obey 0 \n expect popup CardsPopup \n settle");
+    EXPECT_EQ(engine::Port<IPreferences>().GetInt("OpenCardsCollectionsTutorialFinished"), 1);
+    Service<ICardsService>().OpenCardsPack(0);
+    Play("settle \n expect not visible fingertip");
+}
+
+}  // namespace
+}  // namespace tarvelon
