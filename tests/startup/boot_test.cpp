@@ -8,9 +8,9 @@
 #include "engine/ports/i_preferences.h"
 #include "platform/content/packed_content.h"
 #include "support/loopback_server.h"
+#include "support/played_game.h"
 #include "view/templates.h"
 #include "view/widgets/text_field.h"
-#include "support/played_game.h"
 
 namespace tarvelon {
 namespace {

@@ -66,13 +66,17 @@ TEST_F(MainScreen, TheQuestionAboutUnclaimedRewardsAlwaysLeadsToTheFinish) {
         Play("until popup YesNoPopup \n wait 1");
         Play(wayOut);
         Play("wait 1 \n expect popup FinishGamePopup \n expect not popup YesNoPopup");
-        Start();
+        Service<UIService>().Popups().CloseAll();
+        Hud().AnimateAppearance(true);
     }
 }
 
 TEST_F(MainScreen, AnEventBringsTheShieldsAndItsOwnBlock) {
     Play("expect not visible shieldsButton \n expect not visible extraEpisodesBtn");
     World().JumpToChapter(2);
+    Play("settle");
+    Start();
+    Play("until popup StartNewEventPopup");
     Play("settle \n expect visible shieldsButton \n expect visible extraEpisodesBtn");
     Play("tap eventButton \n until popup StartNewEventPopup \n settle");
 

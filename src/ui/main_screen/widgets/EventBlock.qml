@@ -9,7 +9,7 @@ EventScoreGoalsBlock {
     property alias scoreIcon: item
 
     width: 500
-    height: 290
+    height: 310
     visible: false
     eventProgressFill: bar
     eventItemIcon: item
@@ -45,7 +45,7 @@ EventScoreGoalsBlock {
     Milestone { id: third; number: 3 }
     Milestone { id: fourth; number: 4 }
     Milestone { id: fifth; number: 5 }
-    DiscButton { id: leaderboard; x: 16; y: 170; size: 108; hue: Theme.violet; icon: "trophy" }
-    Countdown { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: 200; icon: "clock" }
-    DiscButton { id: rewards; x: 376; y: 170; size: 108; hue: Theme.rose; icon: "chest"; CountBubble { id: waiting } }
+    DiscButton { id: leaderboard; x: 16; y: 192; size: 108; hue: Theme.violet; icon: "trophy" }
+    Countdown { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: 224; icon: "clock" }
+    DiscButton { id: rewards; x: 376; y: 192; size: 108; hue: Theme.rose; icon: "chest"; CountBubble { id: waiting } }
 }
