@@ -1,4 +1,5 @@
 import QtQuick
+import Tarvelon.View
 import Tarvelon.Ui
 
 // For the top of a popup that offers an advertisement: put it after the Panel.

@@ -1,5 +1,6 @@
 import QtQuick
 import Tarvelon.View
+import Tarvelon.Framework
 import Tarvelon.Ui
 
 BoosterInfoPopup {
