@@ -47,22 +47,23 @@ void TapThrough(Player& player, QQuickItem& window, int tries) {
 
 }  // namespace
 
+void WayClearer::TakeOneStep() {
+    _player.World().Wait(SecondsBetweenTaps);
+    QQuickItem* const window = screen::TopWindow();
+    _tries = std::exchange(_lastWindow, window) == window ? _tries + 1 : 0;
+    if (window) {
+        TapThrough(_player, *window, _tries);
+    }
+}
+
 void Settle(Player& player) {
-    Simulation& world = player.World();
     const double deadline = engine::UnscaledTime() + LongestSeconds;
-    QPointer<QQuickItem> lastWindow;
-    int tries = 0;
-    while (world.WaitUntil([] { return !screen::IsReady(); }, SecondsOfCalm)) {
-        world.Wait(SecondsBetweenTaps);
-        QQuickItem* const window = screen::TopWindow();
+    for (WayClearer way(player); player.World().WaitUntil(std::not_fn(screen::IsReady), SecondsOfCalm);) {
         if (engine::UnscaledTime() > deadline) {
-            throw StepFailure("the game does not become ready; in the way is {}",
-                              window ? TypeName(*window) : "no window");
+            const QQuickItem* const window = screen::TopWindow();
+            throw StepFailure("the game does not become ready; in the way is {}", window ? TypeName(*window) : "no window");
         }
-        tries = std::exchange(lastWindow, window) == window ? tries + 1 : 0;
-        if (window) {
-            TapThrough(player, *window, tries);
-        }
+        way.TakeOneStep();
     }
 }
 

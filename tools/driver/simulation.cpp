@@ -14,8 +14,8 @@ void PassRealTime(double seconds) {
     events.exec();
 }
 
-std::int64_t FramesIn(double seconds) {
-    return Saturate<std::int64_t>(std::round(seconds / Simulation::FrameSeconds));
+std::int64_t FramesIn(double seconds, double frameSeconds) {
+    return Saturate<std::int64_t>(std::round(seconds / frameSeconds));
 }
 
 }  // namespace
@@ -26,12 +26,14 @@ Simulation::Simulation(const Setup& setup)
       _host(setup.size),
       _game(_folder, setup.settings, _device, _host.Window(), {.seed = setup.seed, .hasSound = false}) {}
 
-void Simulation::Wait(double seconds) {
-    WaitUntil([] { return false; }, seconds);
+void Simulation::Wait(double seconds, double frameSeconds) {
+    for (auto framesLeft = FramesIn(seconds, frameSeconds); framesLeft > 0; --framesLeft) {
+        Step(frameSeconds);
+    }
 }
 
 bool Simulation::WaitUntil(const std::function<bool()>& condition, double seconds) {
-    for (auto framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+    for (auto framesLeft = FramesIn(seconds, FrameSeconds); !condition(); --framesLeft) {
         if (framesLeft <= 0) {
             return false;
         }

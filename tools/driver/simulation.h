@@ -26,7 +26,7 @@ public:
     explicit Simulation(const Setup& setup);
 
     void Frame() { Step(FrameSeconds); }
-    void Wait(double seconds);
+    void Wait(double seconds, double frameSeconds = FrameSeconds);
     /// Runs frames until `condition` holds, testing it first; false when it has not after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     /// Pauses the game, lets the time pass, and resumes it.

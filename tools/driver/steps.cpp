@@ -35,6 +35,8 @@ void Steps::Run(Words words) {
         {"hold", [&] { _player.Hold(words.Amount()); }},
         {"obey", [&] { _player.ObeyHint(words.Amount()); }},
         {"settle", [&] { Settle(_player); }},
+        {"autoplay", [&] { _keenPlayer.PlayUntil(ReadCondition(words, _witness)); }},
+        {"pacing", [&] { fmt::print("{}", _keenPlayer.Measured().Report()); }},
         {"monkey", [&] { PlayAsMonkey(_player, _chance, Saturate<std::int64_t>(words.Amount())); }},
         {"repeat", [&] { Repeat(words); }},
         {"expect", [&] { Expect(words); }},

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "driver/autoplay/keen_player.h"
 #include "driver/player.h"
 #include "driver/script.h"
 #include "driver/witness.h"
@@ -32,6 +33,7 @@ private:
 
     Simulation& _world;
     Player _player;
+    KeenPlayer _keenPlayer{_player};
     const Witness& _witness;
     Random _chance;
 };
