@@ -61,7 +61,8 @@ void Settle(Player& player) {
     for (WayClearer way(player); player.World().WaitUntil(std::not_fn(screen::IsReady), SecondsOfCalm);) {
         if (engine::UnscaledTime() > deadline) {
             const QQuickItem* const window = screen::TopWindow();
-            throw StepFailure("the game does not become ready; in the way is {}", window ? TypeName(*window) : "no window");
+            throw StepFailure("the game does not become ready; in the way is {}",
+                              window ? TypeName(*window) : "no window");
         }
         way.TakeOneStep();
     }

@@ -3,10 +3,9 @@
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/goals/i_world_goals_service.h"
 #include "core/worlds/i_current_world_data_provider.h"
-#include "core/worlds/i_worlds_data_provider.h"
+#include "core/worlds/tarvelon_world_data_provider.h"
 #include "driver/items.h"
 #include "driver/screen.h"
-#include "engine/lookup.h"
 #include "ui/popups/chapters/level_carousel.h"
 #include "ui/popups/upgrades/base_upgrade_ui_controller.h"
 #include "view/templates.h"
@@ -27,7 +26,8 @@ bool TapAny(Player& player, std::string_view name) {
     const std::vector<QQuickItem*> screens = screen::Screens();
     QQuickItem* const window = screen::TopWindow() ? screen::TopWindow() : screens.front();
     const auto named = items::Named(*window, name);
-    const auto usable = std::ranges::find_if(named, [](QQuickItem* item) { return items::IsShown(item) && item->property("interactable").toBool(); });
+    const auto usable = std::ranges::find_if(
+        named, [](QQuickItem* item) { return items::IsShown(item) && item->property("interactable").toBool(); });
     return usable != named.end() && player.TryTap(*usable);
 }
 
@@ -57,13 +57,10 @@ bool HasHolinessReward() {
 }
 
 std::vector<Upgrade> CurrentUpgrades() {
-    const TarvelonWorldModel& model = World().CurrentWorldModel();
-    const TarvelonUpgradesSet* sets[] = {ItemAt(model.UpgradesSetsByChapter, World().CurrentChapterId()),
-                                         model.PrimaryUpgradesSet.get(), model.SecondaryUpgradesSet.get()};
     std::vector<Upgrade> upgrades;
-    for (const auto* set : sets) {
-        for (std::size_t i = 0; set && i < set->Upgrades.size(); ++i) {
-            upgrades.push_back(&set->Upgrades[i]);
+    for (const auto& set : World().CurrentWorldModel().UpgradesInChapter(World().CurrentChapterId())) {
+        for (const TarvelonUpgradeInfo& upgrade : set) {
+            upgrades.push_back(&upgrade);
         }
     }
     return upgrades;
@@ -82,7 +79,8 @@ bool Buy(Player& player, const TarvelonUpgradeInfo& upgrade) {
     TapAny(player, fmt::format("tabButtons[{}]", static_cast<int>(upgrade.Type)));
     QQuickItem* const window = screen::TopWindow();
     const auto rows = window ? FindAll<BaseUpgradeUIController>(window) : std::vector<BaseUpgradeUIController*>();
-    const auto row = std::ranges::find_if(rows, [&](auto* each) { return each->isVisible() && &each->Model() == &upgrade; });
+    const auto row =
+        std::ranges::find_if(rows, [&](auto* each) { return each->isVisible() && &each->Model() == &upgrade; });
     const double price = NextPrice(&upgrade);
     const bool isTapped = row != rows.end() && player.TryTap((*row)->UpgradeButton());
     return isTapped && (NextPrice(&upgrade) != price || World().GetUpgradeDelayLeft(upgrade.Id) > 0);
@@ -97,7 +95,7 @@ void TurnToPage(Player& player, int page) {
 }
 
 bool VisitUnfinishedEpisode(Player& player) {
-    auto& worlds = screen::Service<IWorldsDataProvider>();
+    auto& worlds = screen::Service<TarvelonWorldDataProvider>();
     int page = 0;
     for (const TarvelonWorldModel& world : worlds.Registry().WorldModels) {
         if (world.IsExtraWorld() && !worlds.GetWorldData(world.WorldId, false)->IsFinishRewardGathered()) {

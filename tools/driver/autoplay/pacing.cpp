@@ -42,9 +42,9 @@ std::string Pacing::Report() const {
         "|--:|--:|--:|--:|--:|--:|--:|\n";
     for (const Chapter& chapter : _chapters) {
         if (chapter.longestSaving > 0) {
-            table += fmt::format("| {} | {} | {} | {:.0f} | {:.1f} | {:.0f} | {:.0e} |\n", chapter.world, chapter.index + 1,
-                                 chapter.visits, chapter.playedSeconds / 60, chapter.doneAtSeconds / 86400,
-                                 chapter.longestSaving, chapter.largestBalance);
+            table += fmt::format("| {} | {} | {} | {:.0f} | {:.1f} | {:.0f} | {:.0e} |\n", chapter.world,
+                                 chapter.index + 1, chapter.visits, chapter.playedSeconds / 60,
+                                 chapter.doneAtSeconds / 86400, chapter.longestSaving, chapter.largestBalance);
         }
     }
     return table;
