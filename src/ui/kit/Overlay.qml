@@ -10,6 +10,7 @@ Item {
     default property alias contents: content.data
     property alias openSound: transition.openSound
     property alias dimmed: dimmer.visible
+    property alias dimColor: dimmer.color
 
     anchors.fill: parent
 

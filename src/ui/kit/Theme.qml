@@ -22,6 +22,7 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color glow: "#FFF3B8"
     readonly property color dimmer: "#9E2A2157"
+    readonly property color deepDimmer: "#F02A2157"
     readonly property color shadow: "#384A2C40"
     readonly property color lockedPaper: "#E6D8C6"
 

@@ -1,3 +1,46 @@
 #include "ui/popups/events/start_new_event_popup.h"
 
+#include <fmt/format.h>
+
+#include "ads/i_ads_service.h"
+#include "core/events/i_event_data_provider.h"
+#include "core/game/i_game_state_data_provider.h"
+#include "core/state/tarvelon_event_state.h"
+#include "core/worlds/tarvelon_world_models_registry.h"
+#include "ui_framework/windows/ui_service.h"
+
+namespace tarvelon {
+
+void StartNewEventPopup::Construct(const TarvelonWorldModelsRegistry& modelsRegistry, IGameStateDataProvider& gameState,
+                                   IEventDataProvider& events, IAdsService& adsService) {
+    _modelsRegistry = &modelsRegistry;
+    _gameState = &gameState;
+    _events = &events;
+    _adsService = &adsService;
+}
+
+StartNewEventPopup* StartNewEventPopup::Init(int eventWorldId) {
+    _eventGraphics->SetSource(_modelsRegistry->GetWorldModel(eventWorldId)->EventData->PreviewReference);
+    _eventName->SetKey(fmt::format("event_{}_name", eventWorldId));
+    _eventDesc->SetKey(fmt::format("event_{}_desc", eventWorldId));
+    _eventTimer->StartTimer(static_cast<float>(_events->EventDurationLeftSeconds()));
+    return this;
+}
+
+void StartNewEventPopup::Awake() {
+    _goToEventButton->OnClick(this, &StartNewEventPopup::GoToEvent);
+}
+
+void StartNewEventPopup::GoToEvent() {
+    _adsService->ShowInterstitial(LocationChangePlacement, [events = _events, gameState = _gameState](bool) {
+        // The event may have ended while its announcement or the advertisement was up.
+        if (const auto event = events->ActiveEventState()) {
+            gameState->SwitchToWorld(event->EventWorldId);
+        }
+    });
+    _uiService->Popups().Close(this);
+}
+
+}  // namespace tarvelon
+
 #include "moc_start_new_event_popup.cpp"

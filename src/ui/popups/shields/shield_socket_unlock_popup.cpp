@@ -1,0 +1,42 @@
+#include "ui/popups/shields/shield_socket_unlock_popup.h"
+
+#include "core/shields/i_shields_service.h"
+#include "core/shop/i_shop_service.h"
+#include "services/mmp.h"
+#include "ui/popups/shop/buy_gold_popup.h"
+#include "ui_framework/windows/ui_service.h"
+
+namespace tarvelon {
+
+void ShieldSocketUnlockPopup::Construct(IShopService& shopService, IShieldsService& shieldsService) {
+    _shopService = &shopService;
+    _shieldsService = &shieldsService;
+}
+
+void ShieldSocketUnlockPopup::Init(int socketIndex) {
+    _socketIndex = socketIndex;
+    _unlockPrice->SetText(std::to_string(Price()));
+}
+
+void ShieldSocketUnlockPopup::Awake() {
+    _unlockButton->OnClick(this, &ShieldSocketUnlockPopup::Buy);
+}
+
+int ShieldSocketUnlockPopup::Price() const {
+    return _shopService->ShopModel().ShieldSocketsUnlockPrices.at(_socketIndex);
+}
+
+void ShieldSocketUnlockPopup::Buy() {
+    IWallet& wallet = _shopService->Wallet();
+    if (!wallet.ConsumeGold(Price())) {
+        _uiService->Popups().Show<BuyGoldPopup>();
+        return;
+    }
+    _shieldsService->UnlockSocket(_socketIndex);
+    mmp::spend_scrolls("shields", std::to_string(_socketIndex), Price(), wallet.CurrentGold(), -1, "add slot");
+    _uiService->Popups().Close(this);
+}
+
+}  // namespace tarvelon
+
+#include "moc_shield_socket_unlock_popup.cpp"
