@@ -32,4 +32,16 @@ class spline_test : public QQuickItem {
     TARVELON_LIST(QQuickItem, points)
 };
 
+/// Marks a rectangle to look at in a debugger.
+class test_rc : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(RectProbe)
+};
+
+/// Marks where a developer's own key handlers go.
+class TarvelonDebugInput : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
 }  // namespace tarvelon
