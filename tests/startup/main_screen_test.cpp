@@ -24,16 +24,21 @@ struct MainScreen : PlayedGame {
     static ICurrentWorldDataProvider& World() { return Service<ICurrentWorldDataProvider>(); }
     static IHud& Hud() { return *FindHud(Service<UIService>()); }
 
+    static void BuyWholeChapter() {
+        const int chapter = World().CurrentChapterId();
+        for (const auto& upgrades : World().CurrentWorldModel().UpgradesInChapter(chapter)) {
+            for (const auto& upgrade : upgrades) {
+                World().SetUpgradeLevel(upgrade.Id, upgrade.GetChapterRange(chapter).end, true);
+            }
+        }
+    }
+
     /// Buys everything, and taps through all that follows until a `popup` is up.
     void FinishWorldUntil(std::string_view popup) {
         const int lastChapter = World().CurrentWorldModel().ChaptersCount() - 1;
         World().JumpToChapter(lastChapter);
         Play("settle");
-        for (const auto& upgrades : World().CurrentWorldModel().UpgradesInChapter(lastChapter)) {
-            for (const auto& upgrade : upgrades) {
-                World().SetUpgradeLevel(upgrade.Id, upgrade.MaxLevel, true);
-            }
-        }
+        BuyWholeChapter();
         Player player(*game);
         for (int turn = 0; turn < 200 && !Service<UIService>().Popups().IsOpened(popup); ++turn) {
             player.TryTap(screen::Find("nextButton")) || player.TryTap(screen::Find("close"));
@@ -95,6 +100,12 @@ TEST_F(MainScreen, ADonationPaysWhenCaughtAndNotWhenMissed) {
     EXPECT_EQ(gathered, 0);
     Play("until visible donation \n tap donation \n expect not visible donation");
     EXPECT_EQ(gathered, 1);
+}
+
+TEST_F(MainScreen, TheHandLeadsToTheFirstHolinessRewardAndToTheNextChapter) {
+    BuyWholeChapter();
+    Play("settle \n obey 0 \n expect popup HolinessPopup \n settle");
+    Play("obey 0 \n expect popup ChaptersAllPopup \n settle \n expect not visible fingertip");
 }
 
 TEST_F(MainScreen, TheFirstPackBringsTheCardsButtonAndItsHintOnce) {

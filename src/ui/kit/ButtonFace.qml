@@ -23,7 +23,7 @@ Item {
     Column {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: face.button.down ? Theme.pressDepth - 7 : -7
-        spacing: -8
+        spacing: -4
 
         OutlinedText {
             id: caption

@@ -187,18 +187,24 @@ void TarvelonTutorialsService::OnCardsPackOpened() {
     }
 }
 
-// Both lessons let a frame pass first: what has raised them is about to open a popup or a cut-scene.
-Task<> TarvelonTutorialsService::TeachButton(std::string_view lesson,
-                                             Button* (MainScreenUIController::*button)() const) {
+// A frame passes first, since what has raised the lesson may be about to open a popup or a cut-scene. After that, the
+// hand returns to the button whenever it has nothing else to show.
+Task<> TarvelonTutorialsService::TeachButton(std::string_view lesson, ButtonOfScreen buttonOf) {
     co_await NextFrame();
     co_await WaitUntil([this] { return IsScreenFree(); });
-    Button* target = (_uiService.Screens().Get<MainScreenUIController>()->*button)();
-    ShowButtonHint(target, TutorialHintView::Left);
-    const auto learn = [this, lesson] {
+    Button* button = (_uiService.Screens().Get<MainScreenUIController>()->*buttonOf)();
+    QObject listener;
+    QObject::connect(button, &Button::clicked, &listener, [this, lesson] {
         _lessons.Learn(lesson);
         HideHint();
-    };
-    QObject::connect(target, &Button::clicked, &_clickListener, learn, Qt::SingleShotConnection);
+    });
+    ShowButtonHint(button, TutorialHintView::Left);
+    while (!_lessons.IsLearned(lesson)) {
+        if (IsScreenFree() && _world.IsMainWorld() && !_tutorialHintInstance->IsShowed()) {
+            ShowButtonHint(button, TutorialHintView::Left);
+        }
+        co_await NextFrame();
+    }
 }
 
 Task<> TarvelonTutorialsService::TeachCards() {

@@ -45,6 +45,8 @@ public:
     Event<Tutorial> TutorialRequested;
 
 private:
+    using ButtonOfScreen = Button* (MainScreenUIController::*)() const;
+
     void Request(Tutorial tutorial);
     int TotalUpgradesLevel() const { return _world.CurrentWorldState().TotalUpgradesLevel(); }
     bool IsScreenFree() const;
@@ -58,7 +60,7 @@ private:
     void OnUpgradeBought();
     void OnCharacterProgressUpdated(bool characterLeveledUp);
     void OnCardsPackOpened();
-    Task<> TeachButton(std::string_view lesson, Button* (MainScreenUIController::*button)() const);
+    Task<> TeachButton(std::string_view lesson, ButtonOfScreen buttonOf);
     Task<> TeachCards();
 
     UIService& _uiService;
@@ -78,7 +80,6 @@ private:
     std::optional<Tutorial> _lastRequestedTutorial;
     QPointer<TutorialHintView> _tutorialHintInstance;
 
-    QObject _clickListener;
     Subscriptions _subscriptions;
     TaskScope _tasks;
     TaskHandle _chapterLesson;

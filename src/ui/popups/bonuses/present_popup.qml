@@ -17,4 +17,5 @@ PresentPopup {
         Prize { id: prize }
         DoublingChoice { id: choice }
     }
+    NoAdsPassBanner {}
 }

@@ -17,4 +17,5 @@ WatchADForGoldPopup {
         Prize { id: prize; icon: "coin" }
         AdChoice { id: choice }
     }
+    NoAdsPassBanner {}
 }

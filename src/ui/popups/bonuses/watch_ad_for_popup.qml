@@ -56,4 +56,5 @@ WatchADForPopup {
         }
         AdChoice { id: choice }
     }
+    NoAdsPassBanner {}
 }

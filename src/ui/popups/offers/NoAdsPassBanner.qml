@@ -12,14 +12,14 @@ UnlockNoAdsPassPanel {
         id: banner
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 30
-        width: 960
-        height: 156
+        y: 24
+        width: 1040
+        height: 180
         golden: true
 
         PointerArea { anchors.fill: parent }
-        Icon { x: 16; y: 14; size: 128; name: "no_ads" }
-        BodyText { x: 156; y: 12; width: 500; height: 132; size: 34; align: Qt.AlignLeft; key: "no_ads_banner_text" }
-        PushButton { id: unlock; x: 676; y: 20; width: 260; height: 110; key: "no_ads_banner_button" }
+        Icon { x: 20; y: 26; size: 128; name: "no_ads" }
+        BodyText { x: 164; y: 24; width: 560; height: 132; size: 34; align: Qt.AlignLeft; key: "no_ads_banner_text" }
+        PushButton { id: unlock; x: 748; y: 32; width: 260; height: 110; key: "no_ads_banner_button" }
     }
 }

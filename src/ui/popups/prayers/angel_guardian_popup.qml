@@ -17,4 +17,5 @@ AngelGuardianPopup {
         Prize { id: prize }
         DoublingChoice { id: choice }
     }
+    NoAdsPassBanner {}
 }

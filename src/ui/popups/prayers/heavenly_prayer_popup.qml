@@ -29,4 +29,5 @@ HeavenlyPrayerPopup {
         BodyText { id: verse; width: parent.width }
         AdChoice { id: choice; free.key: "heavenly_prayer_join" }
     }
+    NoAdsPassBanner {}
 }

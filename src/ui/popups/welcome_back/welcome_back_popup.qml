@@ -75,4 +75,5 @@ WelcomeBackPopup {
             free.icon: "mote"
         }
     }
+    NoAdsPassBanner {}
 }

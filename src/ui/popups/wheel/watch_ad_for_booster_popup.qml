@@ -67,4 +67,5 @@ WatchADForBoosterPopup {
             }
         }
     }
+    NoAdsPassBanner {}
 }
