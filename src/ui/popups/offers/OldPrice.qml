@@ -6,8 +6,8 @@ import Tarvelon.Ui
 Label {
     id: price
 
-    size: Theme.priceSize
+    size: 48
     color: Theme.fadedInk
 
-    Plate { anchors.centerIn: parent; width: price.width + 20; height: 7; rotation: -9; color: Theme.red.base }
+    Plate { anchors.centerIn: parent; width: price.width + 20; height: 4; rotation: -9; color: Theme.red.base }
 }

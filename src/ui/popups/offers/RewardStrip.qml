@@ -6,18 +6,18 @@ import Tarvelon.Ui
 RewardStripBase {
     id: strip
 
-    property real itemSize: 150
+    property real itemSize: 190
 
     height: itemSize
     row: items
     rewardItem: RewardItemView { addPlus: false; size: strip.itemSize }
-    rewardsSeparator: Icon { name: "plus"; size: strip.itemSize * 0.3; y: strip.itemSize * 0.35 }
+    rewardsSeparator: Icon { name: "plus"; size: strip.itemSize * 0.24; y: strip.itemSize * 0.32 }
 
     Row {
         id: items
 
         anchors.centerIn: parent
-        spacing: strip.itemSize * 0.12
+        spacing: strip.itemSize * 0.04
         scale: Math.min(1, strip.width / Math.max(1, width))
     }
 }

@@ -123,7 +123,7 @@ BuyGoldPopup {
 
                         Icon { x: 24; y: 34; size: 170; name: "no_ads" }
                         PassBenefits { x: 210; y: 30; width: 660 }
-                        RewardStrip { id: passRewards; x: 30; y: 246; width: parent.width - 60 }
+                        RewardStrip { id: passRewards; x: 30; y: 230; width: parent.width - 60 }
                         PassPrices { id: prices; y: 450; width: parent.width }
                     }
                 }
