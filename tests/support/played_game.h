@@ -12,10 +12,10 @@ namespace tarvelon {
 /// The whole game under the driver, for what a journey cannot arrange or see: servers, services and files.
 struct PlayedGame : testing::Test {
     /// Starts the game, or starts it again on the same data folder.
-    void Start() {
+    void Start(bool isDeveloperBuild = false) {
         steps.reset();
         game.reset();
-        steps.emplace(game.emplace(Simulation::Setup{.dataFolder = data.Path(), .settings = settings}), witness, 0);
+        steps.emplace(game.emplace(Simulation::Setup{.dataFolder = data.Path(), .settings = settings, .isDeveloperBuild = isDeveloperBuild}), witness, 0);
     }
 
     void Play(std::string_view script) {
