@@ -15,7 +15,9 @@ struct PlayedGame : testing::Test {
     void Start(bool isDeveloperBuild = false) {
         steps.reset();
         game.reset();
-        steps.emplace(game.emplace(Simulation::Setup{.dataFolder = data.Path(), .settings = settings, .isDeveloperBuild = isDeveloperBuild}), witness, 0);
+        steps.emplace(game.emplace(Simulation::Setup{
+                          .dataFolder = data.Path(), .settings = settings, .isDeveloperBuild = isDeveloperBuild}),
+                      witness, 0);
     }
 
     void Play(std::string_view script) {

@@ -106,10 +106,10 @@ DebugPopup {
                         onClicked: popup.Cheat_SwitchToChapter(index)
                     }
                 }
-                ShelfHeading { text: "No way back" }
+                ShelfHeading { text: "Start over" }
                 Cheat {
                     objectName: "resetCurrentWorld"
-                    text: "Reset this world"
+                    text: "Reload this world"
                     hue: Theme.red
                     onClicked: popup.Cheat_ResetCurrentWorld()
                 }
