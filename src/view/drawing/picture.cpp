@@ -18,6 +18,16 @@ QRectF PartOf(const QRectF& whole, const QRectF& part) {
             part.height() * whole.height()};
 }
 
+/// Moves `area` by less than a pixel, so that at rest a GPU does not smear the image over its neighbours.
+QRectF SnappedToPixels(const QRectF& area, const QQuickItem* item) {
+    const Stage& stage = Stage::Current();
+    QPointF corner = area.topLeft();
+    for (; item && item != stage.Canvas()->parentItem(); item = item->parentItem()) {
+        corner += item->position();
+    }
+    return area.translated(QPointF((corner * stage.PixelsPerUnit()).toPoint()) / stage.PixelsPerUnit() - corner);
+}
+
 /// The image and, above it, its glow once it has one.
 class PictureNode final : public QSGNode {
 public:
@@ -108,7 +118,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         if (image.isNull()) {
             return nullptr;
         }
-        shown = std::make_unique<PictureNode>(*window(), std::move(image), area);
+        shown = std::make_unique<PictureNode>(*window(), std::move(image), SnappedToPixels(area, this));
     }
     shown->Show(ShownPart(), _glow);
     return shown.release();
