@@ -67,7 +67,14 @@ void Behaviour::Wake() {
     _application += loop.FocusChanged.Subscribe(this, &Behaviour::OnApplicationFocus);
     _application += loop.PauseChanged.Subscribe(this, &Behaviour::OnApplicationPause);
     _application += engine::Port<IStrings>().SelectedLocaleChanged.Subscribe(this, &Behaviour::OnLanguageChanged);
-    RunGuarded([this] { Awake(); });
+    try {
+        Awake();
+    } catch (const std::exception& failure) {
+        // The other hooks count on what Awake sets up.
+        log::Exception(failure);
+        _life = Life::Over;
+        Retire();
+    }
 }
 
 void Behaviour::Enable() {

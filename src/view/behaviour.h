@@ -50,7 +50,7 @@ public:
     void Retire();
 
 protected:
-    /// At the first activation.
+    /// At the first activation. If it throws, that is logged and no hook runs again.
     virtual void Awake() {}
     virtual void OnEnable() {}
     /// Once, before the first `Update`.

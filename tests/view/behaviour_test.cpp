@@ -36,7 +36,12 @@ private:
         Note(what);
     }
 
-    void Awake() override { Note("awake"); }
+    void Awake() override {
+        if (_name == "faulty") {
+            throw std::runtime_error("Cannot wake");
+        }
+        Note("awake");
+    }
     void OnEnable() override { Note("enable"); }
     void Start() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
@@ -95,6 +100,13 @@ TEST_F(Behaviours, RoutinesStopWhenHiddenAndTasksWhenDestroyed) {
     EXPECT_THAT(diary, ElementsAre("hidden task"));
 }
 
+TEST_F(Behaviours, OneThatFailsToWakeStaysAsleep) {
+    ShowProbes(R"(Probe { name: "faulty" })");
+    RunFor(0.1);
+    EXPECT_THAT(diary, testing::IsEmpty());
+    EXPECT_THAT(errors, ElementsAre("Cannot wake"));
+}
+
 TEST_F(Behaviours, DelegatesMadeLaterAreInjectedToo) {
     QQuickItem* root = ShowProbes("Item { id: root; property int n; Repeater { model: root.n; Probe {} } }");
     root->setProperty("n", 1);
@@ -109,12 +121,15 @@ TEST_F(Behaviours, AFaultyTemplateNamesItsFileAndField) {
         {"Item { Captioned {} }", "caption"},
         {"Captioned { caption: capton; Label { id: caption } }", "capton"},
         {"Captioned { caption: picture; Sprite { id: picture } }", "Label"},
+        {"Item { Probe {} Carousel { Label { key: 'a' } } ScrollView { Label {} } Captioned { caption.size: 9 } }",
+         "caption"},
         {"Captioned { capshun: Label {} }", "capshun"},
     };
     for (const auto& [qml, named] : cases) {
         EXPECT_THAT([&] { ShowProbes(qml); }, testing::ThrowsMessage<TemplateError>(
                                                   testing::AllOf(HasSubstr("written_in_test.qml"), HasSubstr(named))))
             << qml;
+        Step();
     }
     EXPECT_THROW(Instantiate("no/such.qml", stage.Canvas()), TemplateError);
     stage.SetServices(Ports());
