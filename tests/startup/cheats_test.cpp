@@ -53,7 +53,7 @@ TEST_F(Developer, GiftsArriveAndThePassAndTheClockCanBeTakenAway) {
     Launch();
     Play("tap chapter3 \n until chapter 3 \n settle \n tap debugBtn \n tap randomCardSet \n tap regenerateGoals");
     EXPECT_TRUE(screen::Service<ICardsService>().HasAnyCards());
-    Play("tap randomShield \n settle \n tap debugBtn");
+    Play("tap randomShield \n until popup ShieldViewPopup \n settle \n tap debugBtn");
     EXPECT_EQ(screen::Service<IShieldsService>().UnlockedShieldIds().size(), 1);
     Play("tap randomReward \n until popup RewardPopup \n settle \n tap debugBtn");
 

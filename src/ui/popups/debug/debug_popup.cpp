@@ -22,7 +22,7 @@
 #include "scene/cutscenes/cutscenes_player.h"
 #include "ui/popups/debug/reward_cheats.h"
 #include "ui/popups/debug/upgrade_cheats.h"
-#include "ui/popups/rewards/reward_popup.h"
+#include "ui/popups/shields/shield_view_popup.h"
 #include "ui_framework/windows/ui_service.h"
 #include "view/templates.h"
 
@@ -130,7 +130,7 @@ void DebugPopup::Cheat_RandomShield() {
     auto& shields = Get<IShieldsService>();
     const std::string id = shields.GetRandomLockedShieldId(false);
     if (!id.empty() && shields.UnlockShield(id)) {
-        _uiService->Popups().Show<RewardPopup>()->Init(RewardInfo{Reward::Shield, 1, id}, "", "");
+        _uiService->Popups().Show<ShieldViewPopup>()->Init(id, true, false);
     }
 }
 

@@ -35,7 +35,11 @@ DebugPopup {
 
                 Cheat { objectName: "maxMoney"; text: "Max money"; onClicked: popup.Cheat_MaxMoney() }
                 Cheat { objectName: "zeroMoney"; text: "Zero money"; onClicked: popup.Cheat_ZeroMoney() }
-                Cheat { objectName: "incomeSpeedMult10"; text: "Income x10"; onClicked: popup.Cheat_IncomeSpeedMult10() }
+                Cheat {
+                    objectName: "incomeSpeedMult10"
+                    text: "Income x10"
+                    onClicked: popup.Cheat_IncomeSpeedMult10()
+                }
                 Cheat { objectName: "incomeSpeedDiv10"; text: "Income /10"; onClicked: popup.Cheat_IncomeSpeedDiv10() }
                 Cheat {
                     objectName: "nextUpgradesStage"
@@ -56,7 +60,11 @@ DebugPopup {
                 Cheat { objectName: "randomReward"; text: "Random reward"; onClicked: popup.Cheat_RandomReward() }
                 Cheat { objectName: "randomShield"; text: "Random shield"; onClicked: popup.Cheat_RandomShield() }
                 Cheat { objectName: "randomCardSet"; text: "Random card set"; onClicked: popup.Cheat_RandomCardSet() }
-                Cheat { objectName: "removeNoADSPass"; text: "Remove no-ads pass"; onClicked: popup.Cheat_RemoveNoADSPass() }
+                Cheat {
+                    objectName: "removeNoADSPass"
+                    text: "Remove no-ads pass"
+                    onClicked: popup.Cheat_RemoveNoADSPass()
+                }
                 Cheat {
                     id: cutscenes
                     objectName: "toggleCutscenesStatus"
@@ -81,7 +89,11 @@ DebugPopup {
                     text: "Mediation debugger"
                     onClicked: popup.Cheat_MediationDebugger()
                 }
-                Cheat { objectName: "clearDLCCache"; text: "Clear bundle cache"; onClicked: popup.Cheat_ClearDLCCache() }
+                Cheat {
+                    objectName: "clearDLCCache"
+                    text: "Clear bundle cache"
+                    onClicked: popup.Cheat_ClearDLCCache()
+                }
                 ShelfHeading { text: "World" }
                 Repeater {
                     model: popup.worldIds

@@ -23,6 +23,12 @@ Item {
 
         OldPrice { id: struck; anchors.verticalCenter: parent.verticalCenter }
         PushButton { id: buyOnSale; width: 300; hue: Theme.gold; label.size: 52 }
-        Countdown { id: countdown; anchors.verticalCenter: parent.verticalCenter; icon: "clock"; color: Theme.red.shade }
+        Countdown {
+            id: countdown
+
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "clock"
+            color: Theme.red.shade
+        }
     }
 }

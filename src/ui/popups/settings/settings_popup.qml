@@ -38,7 +38,13 @@ SettingsPopup {
             spacing: 12
 
             SocialTile { id: chat; hue: Theme.violet; image.source: "art/shop/links/chat.svg"; key: "link_chat" }
-            SocialTile { id: pictures; hue: Theme.rose; image.source: "art/shop/links/pictures.svg"; key: "link_pictures" }
+            SocialTile {
+                id: pictures
+
+                hue: Theme.rose
+                image.source: "art/shop/links/pictures.svg"
+                key: "link_pictures"
+            }
             SocialTile { id: songs; hue: Theme.teal; image.source: "art/shop/links/songs.svg"; key: "link_songs" }
             SocialTile { id: clips; hue: Theme.blue; image.source: "art/shop/links/clips.svg"; key: "link_clips" }
         }
