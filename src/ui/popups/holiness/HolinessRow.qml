@@ -52,7 +52,7 @@ HolinessLevelUIItem {
             id: bob
 
             x: claim.width / 2
-            y: claim.interactable ? 68 : claim.height / 2
+            y: claim.interactable ? 62 : claim.height / 2
             opacity: tick.visible ? 0.45 : 1
 
             RewardItemView { id: prize; anchors.centerIn: parent; size: 132 }

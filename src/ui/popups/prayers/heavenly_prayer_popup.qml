@@ -24,7 +24,7 @@ HeavenlyPrayerPopup {
             height: 150
 
             Icon { id: emblem; x: 24; anchors.verticalCenter: parent.verticalCenter; size: 120 }
-            HeadingText { id: effect; x: 160; width: parent.width - 190; height: parent.height; size: 50 }
+            BodyText { id: effect; x: 160; width: parent.width - 190; height: parent.height; size: 48; wrap: false }
         }
         BodyText { id: verse; width: parent.width }
         AdChoice { id: choice; free.key: "heavenly_prayer_join" }

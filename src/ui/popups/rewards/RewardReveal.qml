@@ -30,8 +30,8 @@ Clip {
             NumberAnimation {
                 target: reveal.rewards
                 property: "y"
-                from: reveal.fromChest ? 220 : 60
-                to: reveal.fromChest ? -150 : 20
+                from: reveal.fromChest ? 270 : 60
+                to: reveal.fromChest ? -200 : 20
                 duration: 380
                 easing.type: Easing.OutCubic
             }

@@ -12,15 +12,24 @@ RewardPopup {
     Overlay {
         openSound: ""
 
+        // With no parchment behind them, the rewards need a darker ground than the dimmer's.
+        Plate {
+            anchors.centerIn: parent
+            width: 1900
+            height: width
+            radial: true
+            topColor: Theme.night.shade
+            color: Qt.alpha(Theme.night.shade, 0)
+        }
         Item {
             anchors.centerIn: parent
 
             Item { y: row.y; Rays { size: 1080 } }
-            Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -540; key: "reward"; crest: "star" }
+            Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -580; key: "reward"; crest: "star" }
             Item {
                 id: box
 
-                y: 220
+                y: 270
                 visible: false
 
                 Item { id: hinge; Icon { id: top; anchors.centerIn: parent; size: 440 } }
@@ -43,7 +52,7 @@ RewardPopup {
             PushButton {
                 objectName: "close"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 500
+                y: 530
                 width: 440
                 hue: Theme.gold
                 key: "continue"
