@@ -14,7 +14,7 @@ InfoPopup {
         crest: "info"
 
         Showcase { id: prayers; icon: "mote" }
-        Showcase { id: beads; icon: "beads"; visible: false }
+        Showcase { id: beads; icon: "coin"; visible: false }
         Showcase { id: angel; icon: "guardian"; visible: false }
         Showcase { id: shields; icon: "shield"; visible: false }
         BodyText { id: explanation; width: parent.width }

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "driver/screen.h"
+#include "driver/steps.h"
+#include "support/scratch_folder.h"
+#include "support/test_application.h"
+#include "ui/popups/rewards/reward_popup.h"
+#include "ui/popups/wheel/watch_ad_for_booster_popup.h"
+#include "ui_framework/windows/ui_service.h"
+#include "view/templates.h"
+
+namespace tarvelon {
+namespace {
+
+/// The whole game, for rewards that a journey cannot arrange and amounts that it cannot compare.
+struct RewardPopups : testing::Test {
+    RewardPopups() { Play("settle"); }
+
+    void Play(std::string_view script) {
+        for (const ScriptLine& line : SplitScript(script)) {
+            ASSERT_NO_THROW(steps.Run(Words(line.text))) << line.text;
+        }
+    }
+
+    static IWorldBonusesService& Bonuses() { return screen::Service<IWorldBonusesService>(); }
+    static IShopService& Shop() { return screen::Service<IShopService>(); }
+    static ICurrentWorldDataProvider& World() { return screen::Service<ICurrentWorldDataProvider>(); }
+
+    TestApplication application;
+    ScratchFolder data;
+    Witness witness{false};
+    Simulation game{{.dataFolder = data.Path()}};
+    Steps steps{game, witness, 0};
+};
+
+TEST_F(RewardPopups, EveryChestAndPackIsOpenedAlsoBeyondTheThirdAndOutOfAChest) {
+    auto& shop = screen::Service<ShopModel>();
+    shop.RedChestReward = {1, {{Reward::Gold, 1, "", {100, 100}}}};
+    shop.BlueChestReward = {2, {{Reward::Chest, 1, "red", {1, 1}}, {Reward::CardsChest, 1, "med", {1, 1}}}};
+    std::vector<std::size_t> packs;
+    const auto opened = screen::Service<ICardsService>().CardsPackOpened.Subscribe([&](auto& ids) { packs.push_back(ids.size()); });
+    const std::string shield = screen::Service<ShieldsModel>().Shields[0].ShieldId;
+
+    Bonuses().ApplyRewards({{{Reward::Chest, 2, "red"}, {Reward::Gold, 1}, {Reward::Shield, 1, shield},
+                             {Reward::CardsChest, 1, "big"}, {Reward::Chest, 1, "blue"}}}, true, "", "", "");
+    Play("settle");
+
+    EXPECT_THAT(packs, testing::ElementsAre(8, 4));
+    EXPECT_EQ(Shop().Wallet().CurrentGold(), 1 + 200 + 100);
+}
+
+TEST_F(RewardPopups, TheWheelPaysWhatIsUnderThePointer) {
+    auto& model = screen::Service<TarvelonGameModel>();
+    model.ADBoosterAppearPeriodRange = model.ADBoosterAcceptDelayRange = {};
+    Shop().PurchaseInnap(Shop().ShopModel().NoAdsOffer.Id, {});
+    Play("wait 520");
+    RewardInfo paid;
+    const auto gathered = Bonuses().RewardGathered.Subscribe([&](auto& reward, auto&, auto&) { paid = reward; });
+
+    for (int spin = 0; spin < 8; ++spin) {
+        Play("settle\ntap boosterForAdsBtn\ntap getNoAdsButton\nuntil popup RewardPopup");
+        const auto sectors = FindAll<BoosterItemView>(screen::Service<UIService>().Popups().Get<WatchADForBoosterPopup>());
+        const auto highest = std::ranges::min_element(sectors, {}, [](auto* sector) { return sector->mapToScene({}).y(); });
+        const auto& shown = model.BoostersForADRewardsTemplate.AvailableRewardTypes.at(highest - sectors.begin());
+        EXPECT_EQ(paid, (RewardInfo{Reward::Booster, shown.ValueRange.Max, shown.ItemId}));
+    }
+}
+
+TEST_F(RewardPopups, AnAbsenceIsMultipliedByTheSectorOnWhichTheSelectorWasStopped) {
+    Play("away 7200\nuntil popup WelcomeBackPopup\nwait 1\ntap backdrop\nexpect popup WelcomeBackPopup");
+    const double expected = World().CurrentIncome() + 5 * World().CurrentWorldState().AbsenceIncome;
+
+    ASSERT_TRUE(game.WaitUntil([] { return std::abs(screen::Find("selector")->x() - 380) < 20; }, 5));
+    qobject_cast<Button*>(screen::Find("getDoubleButton"))->Click();
+    Play("until visible continueButton\ntap continueButton\nuntil not popup WelcomeBackPopup");
+
+    EXPECT_NEAR(World().CurrentIncome(), expected, expected / 100);
+}
+
+}  // namespace
+}  // namespace tarvelon
