@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/screen.h"
-#include "driver/steps.h"
-#include "support/scratch_folder.h"
-#include "support/test_application.h"
+#include "support/played_game.h"
 #include "ui/popups/rewards/reward_popup.h"
 #include "ui/popups/wheel/watch_ad_for_booster_popup.h"
 #include "ui_framework/windows/ui_service.h"
@@ -12,25 +10,15 @@
 namespace tarvelon {
 namespace {
 
-/// The whole game, for rewards that a journey cannot arrange and amounts that it cannot compare.
-struct RewardPopups : testing::Test {
-    RewardPopups() { Play("settle"); }
-
-    void Play(std::string_view script) {
-        for (const ScriptLine& line : SplitScript(script)) {
-            ASSERT_NO_THROW(steps.Run(Words(line.text))) << line.text;
-        }
+struct RewardPopups : PlayedGame {
+    RewardPopups() {
+        Start();
+        Play("settle");
     }
 
     static IWorldBonusesService& Bonuses() { return screen::Service<IWorldBonusesService>(); }
     static IShopService& Shop() { return screen::Service<IShopService>(); }
     static ICurrentWorldDataProvider& World() { return screen::Service<ICurrentWorldDataProvider>(); }
-
-    TestApplication application;
-    ScratchFolder data;
-    Witness witness{false};
-    Simulation game{{.dataFolder = data.Path()}};
-    Steps steps{game, witness, 0};
 };
 
 TEST_F(RewardPopups, EveryChestAndPackIsOpenedAlsoBeyondTheThirdAndOutOfAChest) {
@@ -66,11 +54,23 @@ TEST_F(RewardPopups, TheWheelPaysWhatIsUnderThePointer) {
     }
 }
 
+TEST_F(RewardPopups, TheBoosterThatADonateCarriesIsGivenForAnAdvertisement) {
+    screen::Service<TarvelonGameModel>().QuickTimeBoosterSpawnProbability = 1;
+    std::string carried;
+    const auto started = Bonuses().QuickTimeDonateStarted.Subscribe([&](float, auto&, auto& id) { carried = id; });
+    ASSERT_TRUE(game->WaitUntil([&] { return !carried.empty(); }, 600));
+    const std::string booster = carried;
+
+    Play("wait 1\ntap quickTimeBonusesController.button\ntap watchAdButton\nuntil visible continueButton\ntap continueButton");
+    Play("until popup RewardPopup");
+    EXPECT_EQ(Shop().Inventory().BoostersCount(booster), 1);
+}
+
 TEST_F(RewardPopups, AnAbsenceIsMultipliedByTheSectorOnWhichTheSelectorWasStopped) {
     Play("away 7200\nuntil popup WelcomeBackPopup\nwait 1\ntap backdrop\nexpect popup WelcomeBackPopup");
     const double expected = World().CurrentIncome() + 5 * World().CurrentWorldState().AbsenceIncome;
 
-    ASSERT_TRUE(game.WaitUntil([] { return std::abs(screen::Find("selector")->x() - 380) < 20; }, 5));
+    ASSERT_TRUE(game->WaitUntil([] { return std::abs(screen::Find("selector")->x() - 380) < 20; }, 5));
     qobject_cast<Button*>(screen::Find("getDoubleButton"))->Click();
     Play("until visible continueButton\ntap continueButton\nuntil not popup WelcomeBackPopup");
 

@@ -12,15 +12,8 @@ RewardPopup {
     Overlay {
         openSound: ""
 
-        // With no parchment behind them, the rewards need a darker ground than the dimmer's.
-        Plate {
-            anchors.centerIn: parent
-            width: 1900
-            height: width
-            radial: true
-            topColor: Theme.night.shade
-            color: Qt.alpha(Theme.night.shade, 0)
-        }
+        // With no parchment behind them, the rewards need the game dimmed twice over.
+        Rectangle { anchors.centerIn: parent; width: parent.width * 1.2; height: parent.height * 1.2; color: Theme.dimmer }
         Item {
             anchors.centerIn: parent
 
