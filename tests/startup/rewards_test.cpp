@@ -26,11 +26,16 @@ TEST_F(RewardPopups, EveryChestAndPackIsOpenedAlsoBeyondTheThirdAndOutOfAChest) 
     shop.RedChestReward = {1, {{Reward::Gold, 1, "", {100, 100}}}};
     shop.BlueChestReward = {2, {{Reward::Chest, 1, "red", {1, 1}}, {Reward::CardsChest, 1, "med", {1, 1}}}};
     std::vector<std::size_t> packs;
-    const auto opened = screen::Service<ICardsService>().CardsPackOpened.Subscribe([&](auto& ids) { packs.push_back(ids.size()); });
+    const auto opened =
+        screen::Service<ICardsService>().CardsPackOpened.Subscribe([&](auto& ids) { packs.push_back(ids.size()); });
     const std::string shield = screen::Service<ShieldsModel>().Shields[0].ShieldId;
 
-    Bonuses().ApplyRewards({{{Reward::Chest, 2, "red"}, {Reward::Gold, 1}, {Reward::Shield, 1, shield},
-                             {Reward::CardsChest, 1, "big"}, {Reward::Chest, 1, "blue"}}}, true, "", "", "");
+    Bonuses().ApplyRewards({{{Reward::Chest, 2, "red"},
+                             {Reward::Gold, 1},
+                             {Reward::Shield, 1, shield},
+                             {Reward::CardsChest, 1, "big"},
+                             {Reward::Chest, 1, "blue"}}},
+                           true, "", "", "");
     Play("settle");
 
     EXPECT_THAT(packs, testing::ElementsAre(8, 4));
@@ -47,8 +52,10 @@ TEST_F(RewardPopups, TheWheelPaysWhatIsUnderThePointer) {
 
     for (int spin = 0; spin < 8; ++spin) {
         Play("settle\ntap boosterForAdsBtn\ntap getNoAdsButton\nuntil popup RewardPopup");
-        const auto sectors = FindAll<BoosterItemView>(screen::Service<UIService>().Popups().Get<WatchADForBoosterPopup>());
-        const auto highest = std::ranges::min_element(sectors, {}, [](auto* sector) { return sector->mapToScene({}).y(); });
+        const auto sectors =
+            FindAll<BoosterItemView>(screen::Service<UIService>().Popups().Get<WatchADForBoosterPopup>());
+        const auto highest =
+            std::ranges::min_element(sectors, {}, [](auto* sector) { return sector->mapToScene({}).y(); });
         const auto& shown = model.BoostersForADRewardsTemplate.AvailableRewardTypes.at(highest - sectors.begin());
         EXPECT_EQ(paid, (RewardInfo{Reward::Booster, shown.ValueRange.Max, shown.ItemId}));
     }
@@ -61,7 +68,9 @@ TEST_F(RewardPopups, TheBoosterThatADonateCarriesIsGivenForAnAdvertisement) {
     ASSERT_TRUE(game->WaitUntil([&] { return !carried.empty(); }, 600));
     const std::string booster = carried;
 
-    Play("wait 1\ntap quickTimeBonusesController.button\ntap watchAdButton\nuntil visible continueButton\ntap continueButton");
+    Play(
+        "wait 1\ntap quickTimeBonusesController.button\ntap watchAdButton\nuntil visible continueButton\ntap "
+        "continueButton");
     Play("until popup RewardPopup");
     EXPECT_EQ(Shop().Inventory().BoostersCount(booster), 1);
 }
