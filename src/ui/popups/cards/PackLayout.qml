@@ -21,7 +21,7 @@ Column {
 
             required property int modelData
 
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (layout.width - width) / 2
             spacing: 56
 
             Repeater {
