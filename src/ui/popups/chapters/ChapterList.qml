@@ -34,7 +34,7 @@ CampaignChapters {
         height: 146
 
         PushButton { id: unlock; anchors.centerIn: parent; width: 460; icon: "chapters"; key: "chapter_unlock" }
-        PushButton { id: play; anchors.centerIn: parent; width: 460; icon: "play"; key: "play" }
+        PushButton { id: play; anchors.centerIn: parent; width: 460; key: "play" }
         PushButton { id: restart; anchors.centerIn: parent; width: 460; hue: Theme.violet; icon: "restart"; key: "world_restart" }
         PushButton { id: retry; anchors.centerIn: parent; width: 460; hue: Theme.blue; icon: "download"; key: "retry" }
         LockedNote { id: locked; anchors.centerIn: parent; key: "chapter_locked" }

@@ -50,7 +50,7 @@ ExtraEpisodesPopup {
             height: 140
 
             PriceButton { id: unlock; anchors.centerIn: parent; width: 400; captionKey: "open"; icon: "coin" }
-            PushButton { id: play; anchors.centerIn: parent; width: 460; icon: "play" }
+            PushButton { id: play; anchors.centerIn: parent; width: 460 }
             PushButton { id: restart; anchors.centerIn: parent; width: 460; hue: Theme.violet; icon: "restart"; key: "world_restart" }
             LockedNote { id: locked; anchors.centerIn: parent }
             Tag { id: soon; anchors.centerIn: parent; size: 36; icon: "hourglass"; key: "episode_in_development" }
