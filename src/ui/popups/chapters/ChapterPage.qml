@@ -10,12 +10,8 @@ ChapterUIView {
     height: picture.height + 26
 
     FramedPicture { id: picture; faded: !page.unlocked }
-    Icon {
-        anchors.centerIn: picture
-        size: 170
-        name: picture.image.source === "" ? "question" : "lock"
-        visible: !page.unlocked
-    }
+    Icon { anchors.centerIn: picture; size: 170; name: "question"; visible: picture.image.source === "" }
+    Icon { x: 24; y: 24; size: 110; name: "lock"; visible: !page.unlocked }
     Plate {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -25,6 +21,6 @@ ChapterUIView {
         color: page.unlocked ? Theme.violet.shade : Theme.grey.shade
         outline: 4.5
 
-        OutlinedText { id: name; anchors.fill: parent; anchors.margins: 8; anchors.leftMargin: 28; anchors.rightMargin: 28; face: Label.Title; size: 42 }
+        OutlinedText { id: name; anchors.centerIn: parent; width: 464; height: 60; face: Label.Title; size: 42 }
     }
 }
