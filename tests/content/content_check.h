@@ -66,4 +66,7 @@ void CheckProgression(const GameContent& game, std::vector<std::string>& faults)
 /// Every asset, sound, text and item that a model names exists.
 void CheckReferences(const GameContent& game, const IContent& files, std::vector<std::string>& faults);
 
+/// Compares what the code, the templates and the models name with what there is: nothing is missing or left over.
+void CheckUsage(const IContent& code, const IContent& files, std::vector<std::string>& faults);
+
 }  // namespace tarvelon

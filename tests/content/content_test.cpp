@@ -28,6 +28,14 @@ TEST_F(Content, HasNoFault) {
     EXPECT_TRUE(faults.empty()) << faults;
 }
 
+TEST_F(Content, IsAllThereAndAllUsed) {
+    FakeContent code;
+    code.root = SourceDir() / "src";
+    std::vector<std::string> faults;
+    CheckUsage(code, content, faults);
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
     const std::string world = "models/worlds/world_0.json";
     const std::string upgrade = "/UpgradesSetsByChapter/0/Upgrades/0";

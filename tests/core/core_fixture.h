@@ -58,6 +58,7 @@ public:
         _project->Start();
         Step(0);
         Step(0);
+        Game().OnWorldLoaded();
     }
 
     void Stop() {

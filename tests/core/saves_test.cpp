@@ -117,9 +117,7 @@ TEST_F(Saves, NoStoredNumberKeepsAChapterFromBeingPlayedThrough) {
         for (int second = 0; second < 200 && !World().CanUnlockNextChapter(); ++second) {
             Step(1);
             for (const char* id : {"well", "lamp", "robe"}) {
-                if (World().GetUpgradeDelayLeft(id) < 0) {
-                    World().PurchaseMaxUpgrades(id);
-                }
+                World().PurchaseMaxUpgrades(id);
             }
         }
         EXPECT_TRUE(World().UnlockNextChapter()) << text;

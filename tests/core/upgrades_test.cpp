@@ -136,6 +136,7 @@ TEST_F(Upgrades, ASpeedUpOrThePassEndsADelayEarly) {
     StartWith(1000);
     World().PurchaseMaxUpgrades("well");
     Step();
+    EXPECT_FALSE(World().PurchaseOneUpgrade("well")) << "the awaited level is not sold twice";
     EXPECT_TRUE(World().SpeedUpUpgradeDelay("well"));
     Step();
     EXPECT_EQ(World().GetUpgradeLevel("well"), 2);

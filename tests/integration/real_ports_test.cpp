@@ -72,16 +72,10 @@ struct OnDisk : CoreFixture {
             if (Cutscenes().IsCutSceneRunning()) {
                 Cutscenes().NotifyCutsceneFinished(shown.back());
             } else if (const auto id = World().GetRandomAvailableToBuyUpgradeId()) {
-                BuyUnlessWaiting(*id);
+                World().PurchaseOneUpgrade(*id);
             } else {
                 MoveOn();
             }
-        }
-    }
-
-    void BuyUnlessWaiting(const std::string& upgradeId) {
-        if (World().GetUpgradeDelayLeft(upgradeId) < 0) {
-            World().PurchaseOneUpgrade(upgradeId);
         }
     }
 

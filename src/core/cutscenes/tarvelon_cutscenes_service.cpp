@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game/i_game_state_data_provider.h"
 #include "core/worlds/i_current_world_data_provider.h"
 #include "engine/log.h"
 #include "engine/waits.h"
@@ -10,11 +11,13 @@
 namespace tarvelon {
 
 TarvelonCutscenesService::TarvelonCutscenesService(const TarvelonCutScenesRegistry& registry,
-                                                   ICurrentWorldDataProvider& world)
+                                                   ICurrentWorldDataProvider& world, IGameStateDataProvider& game)
     : _registry(registry), _world(world) {
     _subscriptions += world.WorldChapterComplete.Subscribe([this](int) { RunChapterFinishedCutsceneIfExists(); });
     _subscriptions += world.WorldChapterChanged.Subscribe(this, &TarvelonCutscenesService::Reset);
     _subscriptions += world.UpgradeBought.Subscribe([this](const std::string& id, int, int) { OnUpgradeBought(id); });
+    _subscriptions += game.ActiveWorldChangeRequested.Subscribe([this](int) { _isWorldShown = false; });
+    _subscriptions += game.ActiveWorldLoaded.Subscribe([this](int) { _isWorldShown = true; });
 }
 
 void TarvelonCutscenesService::Dispose() {
@@ -102,7 +105,7 @@ bool TarvelonCutscenesService::Start(const CutSceneModel* cutScene) {
 }
 
 void TarvelonCutscenesService::OnUpgradeBought(const std::string& upgradeId) {
-    if (!_isDisabled && !IsCutSceneRunningOrLoading()) {
+    if (_isWorldShown && !_isDisabled && !IsCutSceneRunningOrLoading()) {
         Start(FirstUnplayed(CutSceneMode::UpgradesUnlocked, [&](const CutSceneModel& cutScene) {
             return cutScene.Requirements.HasUpgradeDependency(upgradeId) && AreUpgradesReached(cutScene);
         }));
@@ -112,7 +115,7 @@ void TarvelonCutscenesService::OnUpgradeBought(const std::string& upgradeId) {
 Task<> TarvelonCutscenesService::RunUpgradeCutsceneLater() {
     co_await Delay(RunNextUpgradeCutsceneTimeout);
     // One that began meanwhile is not cut short: its own end comes back here.
-    if (!IsCutSceneRunningOrLoading()) {
+    if (_isWorldShown && !IsCutSceneRunningOrLoading()) {
         Start(FirstEarned());
     }
 }

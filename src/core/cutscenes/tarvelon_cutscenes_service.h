@@ -8,6 +8,7 @@
 namespace tarvelon {
 
 class ICurrentWorldDataProvider;
+class IGameStateDataProvider;
 
 /// Decides which cut-scene plays and when: as a chapter starts or ends, when upgrades reach their levels, or straight
 /// after the one before it. Each plays once a run of its world.
@@ -15,7 +16,8 @@ class TarvelonCutscenesService final : public ICutscenesService, public IInitial
 public:
     static constexpr float RunNextUpgradeCutsceneTimeout = 0.75f;
 
-    TarvelonCutscenesService(const TarvelonCutScenesRegistry& registry, ICurrentWorldDataProvider& world);
+    TarvelonCutscenesService(const TarvelonCutScenesRegistry& registry, ICurrentWorldDataProvider& world,
+                             IGameStateDataProvider& game);
 
     void Initialize() override { Reset(); }
     void Dispose() override;
@@ -65,6 +67,8 @@ private:
     std::vector<const CutSceneModel*> _suitableCutscenes;
     CutSceneState _state = CutSceneState::None;
     bool _isDisabled = false;
+    /// A delayed level can arrive while the game is still loading, when there is no scene to play anything in.
+    bool _isWorldShown = false;
     Subscriptions _subscriptions;
     TaskScope _tasks;
 };

@@ -61,7 +61,8 @@ public:
     virtual double GetUpgradeDelayLeft(const std::string& upgradeId) const = 0;
     virtual bool SpeedUpUpgradeDelay(const std::string& upgradeId) = 0;
 
-    /// Checks the price only; blockers and the highest level are for `CanPurchaseNextUpgradeLevel`.
+    /// Checks the price, and that no level is on its way; blockers and the highest level are for
+    /// `CanPurchaseNextUpgradeLevel`.
     virtual bool PurchaseOneUpgrade(const std::string& upgradeId) = 0;
     /// Buys up to the next threshold or blocker, and returns the number of levels.
     virtual int PurchaseMaxUpgrades(const std::string& upgradeId) = 0;

@@ -60,7 +60,7 @@ int TarvelonCurrentWorldDataProvider::PurchaseMaxUpgrades(const std::string& upg
 bool TarvelonCurrentWorldDataProvider::Purchase(const TarvelonUpgradeInfo& upgrade, int levels) {
     const int level = GetUpgradeLevel(upgrade.Id);
     const double price = upgrade.GetPurchasePrice(level, level + levels, FinalSceneUpgradesCostFactor());
-    if (price > CurrentIncome()) {
+    if (price > CurrentIncome() || Market().IsAwaitingLevel(upgrade)) {
         return false;
     }
     const float progressBefore = CalcCurrentChapterProgress();

@@ -22,7 +22,7 @@ bool UpgradeMarket::IsNextLevelBlocked(const TarvelonUpgradeInfo& upgrade, int c
 bool UpgradeMarket::CanBuyNextLevel(const TarvelonUpgradeInfo& upgrade) const {
     const int level = _state.GetUpgradeLevel(upgrade.Id);
     return level < upgrade.MaxLevel && upgrade.GetPurchasePrice(level + 1, _priceFactor) <= _state.CurrentValue &&
-           !IsNextLevelBlocked(upgrade, level);
+           !IsNextLevelBlocked(upgrade, level) && !IsAwaitingLevel(upgrade);
 }
 
 int UpgradeMarket::AffordableLevels(const TarvelonUpgradeInfo& upgrade, int currentLevel) const {

@@ -12,6 +12,10 @@ public:
 
     bool IsFulfilled(const UpgradeBlocker& blocker) const;
     bool IsNextLevelBlocked(const TarvelonUpgradeInfo& upgrade, int currentLevel) const;
+    /// A level is paid for and has not been handed out yet. Buying now would charge for it again.
+    bool IsAwaitingLevel(const TarvelonUpgradeInfo& upgrade) const {
+        return _state.GetUpgradeDelayFinishTime(upgrade.Id) > 0;
+    }
     bool CanBuyNextLevel(const TarvelonUpgradeInfo& upgrade) const;
 
     /// Up to the next threshold, or to the lowest blocker before it that is not fulfilled.

@@ -31,7 +31,7 @@ public:
     const TarvelonUpgradeInfo& Model() const { return *_model; }
     Button* UpgradeButton() const { return _upgradeButton; }
     virtual int CurrentLevel() const = 0;
-    virtual bool AvailableToBuyAny() const { return _world->CanPurchaseNextUpgradeLevel(*_model); }
+    bool AvailableToBuyAny() const { return _world->CanPurchaseNextUpgradeLevel(*_model); }
 
     void SetMultiBuyMode(bool isMultiBuy);
 

@@ -32,10 +32,6 @@ void UnlockedUpgradeUIController::Init(const TarvelonUpgradeInfo& upgrade) {
     UpdateUpgradeLevel(false);
 }
 
-bool UnlockedUpgradeUIController::AvailableToBuyAny() const {
-    return FindStage() != Stage::Upgrading && BaseUpgradeUIController::AvailableToBuyAny();
-}
-
 void UnlockedUpgradeUIController::UpdateCurrentState() {
     if (_stage != FindStage() || _currentLevel != _world->GetUpgradeLevel(Model().Id)) {
         UpdateUpgradeLevel(_stage == Stage::Upgrading);

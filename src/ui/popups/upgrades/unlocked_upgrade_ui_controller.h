@@ -41,7 +41,6 @@ public:
 
     void Init(const TarvelonUpgradeInfo& upgrade) override;
     int CurrentLevel() const override { return _currentLevel; }
-    bool AvailableToBuyAny() const override;
     void UpdateCurrentState() override;
 
     /// Takes up the world's level. What the player did is answered with a sound.
