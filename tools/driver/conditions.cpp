@@ -71,7 +71,12 @@ Condition ReadComparison(const std::string& figure, Words& words, const Witness&
         words = afterSign;
     }
     const auto& compare = sign == comparisons.end() ? comparisons.at("==") : sign->second;
-    return [=, &witness, bound = words.Number()] { return compare(witness.State().at(figure), bound); };
+    const bool isAgainstMark = Words(words).Word() == "mark";
+    if (isAgainstMark) {
+        words.Word();
+    }
+    const double bound = isAgainstMark ? witness.Marked(figure) : words.Number();
+    return [=, &witness] { return compare(witness.State().at(figure), bound); };
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void Steps::Run(Words words) {
         {"pacing", [&] { fmt::print("{}", _keenPlayer.Measured().Report()); }},
         {"monkey", [&] { PlayAsMonkey(_player, _chance, Saturate<std::int64_t>(words.Amount())); }},
         {"repeat", [&] { Repeat(words); }},
+        {"mark", [&] { _witness.Mark(); }},
         {"expect", [&] { Expect(words); }},
         {"until", [&] { Until(words); }},
         {"shot", [&] { SaveScreenshot(words.Rest()); }},
@@ -79,8 +80,10 @@ void Steps::Until(Words& words) {
 
 void Steps::Repeat(Words& words) {
     int times = Saturate(words.Amount());
-    for (const std::string step = words.Rest(); times > 0; --times) {
-        Run(Words(step));
+    for (const QStringList steps = ToQString(words.Rest()).split(';'); times > 0; --times) {
+        for (const QString& step : steps) {
+            Run(Words(step.toStdString()));
+        }
     }
 }
 

@@ -13,7 +13,7 @@ namespace tarvelon {
 /// Carries out the steps of a script; docs/driver.md lists them. A step that fails throws `StepFailure`.
 class Steps {
 public:
-    Steps(Simulation& simulation, const Witness& witness, std::uint64_t seed)
+    Steps(Simulation& simulation, Witness& witness, std::uint64_t seed)
         : _world(simulation), _player(simulation), _witness(witness), _chance(~seed) {}
 
     void Run(Words words);
@@ -34,7 +34,7 @@ private:
     Simulation& _world;
     Player _player;
     KeenPlayer _keenPlayer{_player};
-    const Witness& _witness;
+    Witness& _witness;
     Random _chance;
 };
 

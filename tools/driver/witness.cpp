@@ -9,6 +9,7 @@
 #include "core/worlds/i_current_world_data_provider.h"
 #include "driver/items.h"
 #include "driver/screen.h"
+#include "driver/step_failure.h"
 #include "engine/engine.h"
 #include "engine/enum_names.h"
 #include "view/templates.h"
@@ -36,6 +37,22 @@ void Witness::WatchWindows() {
 
 bool Witness::HasLogged(std::string_view text) const {
     return _log.find(text) != std::string::npos;
+}
+
+void Witness::Mark() {
+    const auto state = State();
+    for (const auto& [figure, value] : state.items()) {
+        if (value.is_number()) {
+            _marked[figure] = value;
+        }
+    }
+}
+
+double Witness::Marked(const std::string& figure) const {
+    if (!_marked.contains(figure)) {
+        throw StepFailure("{} was never marked", figure);
+    }
+    return _marked.at(figure);
 }
 
 void Witness::OnLogged(log::Level level, std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
 
     /// The run so far and the game as it stands.
     nlohmann::ordered_json State() const;
+    /// Keeps the state's numbers, for later ones to be compared with.
+    void Mark();
+    /// Throws `StepFailure` before the first mark.
+    double Marked(const std::string& figure) const;
 
 private:
     void OnLogged(log::Level level, std::string_view line);
@@ -33,6 +38,7 @@ private:
     int _warnings = 0;
     std::string _log;
     std::vector<std::string> _windowsSeen;
+    std::map<std::string, double> _marked;
     Subscriptions _subscriptions;
 };
 
