@@ -129,7 +129,8 @@ qreal Picture::Magnification() const {
     qreal product = 1;
     const QQuickItem* canvas = Stage::Current().Canvas()->parentItem();
     for (const QQuickItem* item = this; item && item != canvas; item = item->parentItem()) {
-        product *= std::abs(item->scale());
+        // What waits at scale 0 is about to grow, and must be sharp when it does.
+        product *= item->scale() == 0 ? 1 : std::abs(item->scale());
     }
     return std::exp2(std::round(2 * std::log2(std::clamp(product, LeastMagnification, GreatestMagnification))) / 2);
 }

@@ -16,7 +16,7 @@ UnlockedCollectableItemUIController {
     RowPlate { golden: present.visible }
     IconTile { id: tile; x: 20; y: 19; hue: Theme.blue }
     HeadingText { id: title; x: 212; y: 34; width: 440; height: 60; align: Qt.AlignLeft }
-    Bar { id: bar; x: 212; y: 112; width: 420; height: 52; hue: fillAmount < 1 ? Theme.green : Theme.gold }
+    Bar { id: bar; x: 212; y: 112; width: 420; height: 52; hue: fillAmount < 1 ? Theme.green : Theme.teal }
     Inset {
         id: waiting
 

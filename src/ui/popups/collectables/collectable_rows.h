@@ -38,6 +38,9 @@ public:
     using BaseCollectableItemUIController::BaseCollectableItemUIController;
 
     void UpdateState() override;
+
+protected:
+    void OnLanguageChanged() override { UpdateState(); }
 };
 
 /// A collectable that can be found: the count towards its next present, and the present once it is due.

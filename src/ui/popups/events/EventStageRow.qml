@@ -35,7 +35,7 @@ EventRewardGoalUIItemView {
         anchors.verticalCenter: parent.verticalCenter
         width: claim.x - 24 - x
         height: 50
-        hue: fillAmount < 1 ? Theme.green : Theme.gold
+        hue: done.visible ? Theme.grey : Theme.green
     }
     Inset {
         anchors.fill: claim

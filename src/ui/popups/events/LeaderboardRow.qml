@@ -33,7 +33,7 @@ LeaderboardRecordUIView {
         }
     }
     Icon { id: face; x: 132; anchors.verticalCenter: parent.verticalCenter; size: 124 }
-    HeadingText { id: who; x: 270; y: 14; width: prize.x - x; height: 56; size: 40; align: Qt.AlignLeft }
+    HeadingText { id: who; x: 270; y: 14; width: prize.x - x - 20; height: 56; size: 40; align: Qt.AlignLeft }
     Amount { id: score; x: 266; y: 76; size: 38 }
     Row {
         id: prize

@@ -31,7 +31,7 @@ FinishEventPopup {
                 OutlinedText { id: number; anchors.centerIn: parent; anchors.verticalCenterOffset: -30; size: 130 }
             }
         }
-        HeadingText { id: place; width: parent.width; height: 80; size: 58 }
+        HeadingText { id: place; width: parent.width; height: 80; face: Label.Body; size: 48 }
         Inset {
             id: prize
 
