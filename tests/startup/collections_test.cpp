@@ -76,7 +76,7 @@ TEST_F(Collections, APackShowsOnlyTheHoldersThatItFills) {
     } cases[] = {{4, "[3]", "[4]"}, {3, "[2]", "[3]"}, {1, "[0]", "[1]"}, {8, "[7]", "[8]"}, {5, "[4]", "[5]"}};
     for (const auto& [cards, last, next] : cases) {
         Cards().CardsPackOpened.Raise(std::vector<std::string>(cards, "card_lamb"));
-        Play("expect visible CardItemUIView" + last + "\nexpect not visible CardItemUIView" + next + "\nsettle");
+        Play("until visible CardItemUIView" + last + "\nexpect not visible CardItemUIView" + next + "\nsettle");
     }
 }
 

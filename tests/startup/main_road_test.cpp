@@ -8,7 +8,7 @@ namespace {
 
 /// The first hours of a new player, by taps and holds alone.
 struct MainRoad : PlayedGame {
-    static ICurrentWorldDataProvider& World() { return Service<ICurrentWorldDataProvider>(); }
+    static ICurrentWorldDataProvider& World() { return screen::Service<ICurrentWorldDataProvider>(); }
 
     /// Buys whatever the three tabs offer, then takes a break.
     void Shop() {
