@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/ports/i_strings.h"
 #include "view/animation/animation_clock.h"
+#include "view/dormant/first_touch.h"
 #include "view/drawing/art_library.h"
 #include "view/drawing/picture.h"
 #include "view/templates.h"
@@ -69,6 +70,7 @@ Stage::Stage(QQuickWindow& window, const IAssetLocator& assets)
     _frame->setParentItem(window.contentItem());
     window.setColor(MarginColor);
     window.installEventFilter(this);
+    new FirstTouch(*this);
     FitToWindow();
 
     connect(&window, &QWindow::widthChanged, this, &Stage::FitToWindow);
