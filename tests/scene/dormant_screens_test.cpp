@@ -45,7 +45,8 @@ TEST_F(DormantScreens, ThePrototypeSellsWhatItsMoneyCovers) {
     QQuickItem* bar = Lay("PrototypeBar {}");
     TapText(bar, "Upgrades");
     RunFor(0.5);
-    EXPECT_THAT(Texts(bar), testing::AllOf(HasSubstr("|Boost #1 %5|"), HasSubstr("|Boost #10 %5|"), HasSubstr("|100|")));
+    EXPECT_THAT(Texts(bar),
+                testing::AllOf(HasSubstr("|Boost #1 %5|"), HasSubstr("|Boost #10 %5|"), HasSubstr("|100|")));
 
     const struct {
         const char* price;

@@ -17,8 +17,8 @@ struct NamedClip final : IAudioClip {
 
 class FakeMixer::Source final : public IAudioSource {
 public:
-    explicit Source(FakeMixer& mixer) : _mixer(mixer) { _mixer._sources.insert(this); }
-    ~Source() override { _mixer._sources.erase(this); }
+    explicit Source(FakeMixer& mixer) : _mixer(mixer), _sources(mixer._sources) { _sources->insert(this); }
+    ~Source() override { _sources->erase(this); }
 
     void Play(std::shared_ptr<const IAudioClip> clip, bool looped) override {
         id = static_cast<const NamedClip&>(*clip).id;
@@ -36,6 +36,7 @@ public:
 
 private:
     FakeMixer& _mixer;
+    std::shared_ptr<std::set<const Source*>> _sources;
     double _end = 0;
     float _volume = 1;
     bool _muted = false;
@@ -68,7 +69,7 @@ std::unique_ptr<IAudioSource> FakeMixer::CreateSource() {
 
 std::multiset<std::string> FakeMixer::Audible() const {
     std::multiset<std::string> ids;
-    for (const Source* source : _sources) {
+    for (const Source* source : *_sources) {
         if (source->IsAudible()) {
             ids.insert(source->id);
         }

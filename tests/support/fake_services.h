@@ -71,7 +71,8 @@ public:
 private:
     class Source;
 
-    std::set<const Source*> _sources;
+    /// Shared with each source, because the engine may keep one longer than a fixture keeps the mixer.
+    std::shared_ptr<std::set<const Source*>> _sources = std::make_shared<std::set<const Source*>>();
 };
 
 /// The outside services that the rules can reach.

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <QPointingDevice>
 #include <QtTest/qtesttouch.h>
+#include <QPointingDevice>
 
 #include "support/scratch_folder.h"
 #include "support/stage_fixture.h"
@@ -156,12 +156,12 @@ TEST_F(Quads, EachKindOfQuadLandsOnItsPixels) {
         const char* what;
         QPoint at;
         QRgb color;
-    } cases[] = {{"top left", {25, 25}, Red},          {"top right", {75, 25}, Green},
-                 {"bottom left", {25, 75}, Blue},      {"outside", {103, 50}, Black},
-                 {"trimmed sprite", {275, 25}, Blue},  {"tinted red", {425, 75}, Black},
-                 {"tinted green", {475, 75}, Green},   {"turned origin", {30, 310}, Red},
+    } cases[] = {{"top left", {25, 25}, Red},           {"top right", {75, 25}, Green},
+                 {"bottom left", {25, 75}, Blue},       {"outside", {103, 50}, Black},
+                 {"trimmed sprite", {275, 25}, Blue},   {"tinted red", {425, 75}, Black},
+                 {"tinted green", {475, 75}, Green},    {"turned origin", {30, 310}, Red},
                  {"turned far end", {170, 290}, White}, {"beside the turned", {100, 325}, Black},
-                 {"no direction", {300, 300}, Black},  {"in the circle", {380, 820}, Red},
+                 {"no direction", {300, 300}, Black},   {"in the circle", {380, 820}, Red},
                  {"clipped corner", {280, 730}, Black}};
     for (const auto& [what, at, color] : cases) {
         EXPECT_EQ(shot.pixel(at), color) << what;

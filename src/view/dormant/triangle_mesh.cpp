@@ -67,7 +67,8 @@ void fill(const triangle_mesh& mesh, const int* index, const triangle& corners, 
         for (int x = box.left(); x <= box.right(); ++x) {
             if (const auto weights = weights_at(corners, area, {x + 0.5, y + 0.5})) {
                 const auto mix = [&](const auto& values) {
-                    return values[index[0]] * weights->x + values[index[1]] * weights->y + values[index[2]] * weights->z;
+                    return values[index[0]] * weights->x + values[index[1]] * weights->y +
+                           values[index[2]] * weights->z;
                 };
                 blend(shade(material, mix(mesh.uvs), mix(mesh.colors)), row[x]);
             }
