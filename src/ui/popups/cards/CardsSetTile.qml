@@ -22,7 +22,13 @@ CardsSetUIView {
 
     RowPlate { anchors.fill: parent; locked: requirement.visible; golden: done.visible }
     Icon { id: emblem; x: 67; y: 20; size: 300 }
-    Icon { anchors.centerIn: emblem; size: 220; name: "cards"; grey: requirement.visible; visible: emblem.source === "" }
+    Icon {
+        anchors.centerIn: emblem
+        size: 220
+        name: "cards"
+        grey: requirement.visible
+        visible: emblem.source === ""
+    }
     Tag { id: prize; anchors.horizontalCenter: parent.horizontalCenter; y: 282; size: 34; icon: "coin" }
     HeadingText { id: title; x: 20; y: 344; width: 394; height: 60; size: 42 }
     Bar {

@@ -28,7 +28,15 @@ CardsSetPopup {
             height: 150
 
             Icon { id: emblem; x: 12; y: 5; size: 140 }
-            BodyText { x: 166; y: 18; width: 320; height: 40; size: Theme.labelSize; align: Qt.AlignLeft; key: "cards_set_reward" }
+            BodyText {
+                x: 166
+                y: 18
+                width: 320
+                height: 40
+                size: Theme.labelSize
+                align: Qt.AlignLeft
+                key: "cards_set_reward"
+            }
             Amount { id: prize; x: 162; y: 62; size: 48; icon: "coin" }
             PushButton { id: more; x: 510; y: 14; width: 364; height: 116; key: "cards_get" }
         }

@@ -17,7 +17,12 @@ CardsSetRewardPopup {
             anchors.centerIn: parent
 
             Item { y: -170; Rays { size: 1200 } Icon { id: emblem; anchors.centerIn: parent; size: 520 } }
-            Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -660; key: "cards_set_complete"; crest: "cards" }
+            Ribbon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -660
+                key: "cards_set_complete"
+                crest: "cards"
+            }
             TitleText { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: 120; width: 900 }
             RewardItemView { id: gold; anchors.horizontalCenter: parent.horizontalCenter; y: 250; size: 300 }
             TapPrompt { id: prompt; y: 660 }

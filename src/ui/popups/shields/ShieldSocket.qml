@@ -26,7 +26,13 @@ ShieldSocketUIView {
             amount: 0.1
             period: 0.8
             visible: socket.inviting && !lock.visible
-            Sprite { anchors.centerIn: parent; width: 520; height: width; source: "art/kit/glow.svg"; tint: Theme.teal.light }
+            Sprite {
+                anchors.centerIn: parent
+                width: 520
+                height: width
+                source: "art/kit/glow.svg"
+                tint: Theme.teal.light
+            }
         }
         Icon { anchors.centerIn: parent; size: 284; source: "art/sockets/socket.svg"; grey: lock.visible }
         Icon { id: shield; anchors.centerIn: parent; size: 240; opacity: lock.visible ? 0 : 1 }
