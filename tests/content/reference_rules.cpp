@@ -52,7 +52,8 @@ private:
 
     void CheckName(const std::string& name, const std::string& path, const Place& place) const {
         const bool isHeroSpeaking = name == "hero" && path.ends_with("BubbleCharacterId");
-        if (name.ends_with(".svg") || name.ends_with(".qml")) {
+        const bool isSourceTemplate = name.starts_with(":/");
+        if (!isSourceTemplate && (name.ends_with(".svg") || name.ends_with(".qml"))) {
             Require(_catalogue.assets, name, place);
         } else if (!name.empty() && !isHeroSpeaking) {
             for (const Rule& rule : Rules) {

@@ -35,7 +35,7 @@ public:
     Usage(const Catalogue& catalogue, std::vector<std::string>& faults) : _catalogue(catalogue), _faults(faults) {}
 
     void Read(const IContent& files, const path& file) {
-        static const std::regex Literal(R"re("([\w/.{}:-]+)")re");
+        static const std::regex Literal(R"re("(?::/content/)?([\w/.{}:-]+)")re");
         static const std::regex Enumerator(R"(\b([A-Z][A-Za-z]+)(?:,| =|\n| \}))");
         const std::string text = *files.Read(file.string());
         ForEachMatch(text, Literal, [&](const std::string& literal) { Note(literal, file); });
