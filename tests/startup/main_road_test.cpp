@@ -1,23 +1,23 @@
 #include <gmock/gmock.h>
 
-#include "core/worlds/i_current_world_data_provider.h"
-#include "support/played_game.h"
+#include "core/shop/i_shop_service.h"
+#include "core/worlds/tarvelon_world_models_registry.h"
+#include "engine/json.h"
+#include "platform/content/packed_content.h"
+#include "support/loopback_server.h"
+#include "support/played_world.h"
 
 namespace tarvelon {
 namespace {
 
 /// The first hours of a new player, by taps and holds alone.
-struct MainRoad : PlayedGame {
-    static ICurrentWorldDataProvider& World() { return screen::Service<ICurrentWorldDataProvider>(); }
-
+struct MainRoad : PlayedWorld {
     /// Buys whatever the three tabs offer, then takes a break.
     void Shop() {
         for (int tab = 0; tab < 3; ++tab) {
             for (int row = 0; row < 4; ++row) {
-                Play(fmt::format("settle \n tap upgradesBtn \n tap tabButtons[{}]", tab));
-                if (screen::Find("upgradeButton")) {
-                    Play("tap upgradeButton[0]");
-                }
+                Play(fmt::format("settle \n tap upgradesBtn \n tap tabButtons[{}] \n wait 0.1", tab));
+                Player(*game).TryTap(screen::Find("upgradeButton"));
             }
         }
         Play("settle \n away 1800 \n settle");
@@ -73,6 +73,57 @@ TEST_F(MainRoad, LeadsIntoTheSecondChapterAndIsAllThereTheNextDay) {
     EXPECT_EQ(World().CurrentWorldState().TotalUpgradesLevel(), left.TotalUpgradesLevel());
     EXPECT_EQ(World().CurrentWorldState().PlayedCutSceneIds, left.PlayedCutSceneIds);
     EXPECT_NEAR(World().CurrentIncome(), left.CurrentValue, 30 * World().IncomePerSecond());
+}
+
+/// Bundles come from a web server, so that without a network their download fails.
+struct OtherCampaigns : PlayedWorld {
+    void StartAndGoOffline() {
+        settings.bundles_url = server.Url("/bundles");
+        Start();
+        Play("settle \n wait 30 \n offline");
+    }
+
+    const LoopbackServer server{[](const httplib::Request& request, httplib::Response& response) {
+        response.body = ReadFile(PackedContent::InstalledFolder().string() + request.path);
+    }};
+};
+
+TEST_F(OtherCampaigns, TheFinishWaitsForTheNextOnesDownloadAndCanTryItAgain) {
+    settings = FromJson<Settings>(R"({"remote_config": {"AllowMultCampaigns": false}})");
+    StartAndGoOffline();
+    FinishWorldUntil("YesNoPopup");
+    Play(R"(wait 1
+            tap noButton
+            until popup WaitForConnectionPopup
+            tap close
+            until visible retryBtn
+            expect not visible finishButton
+            online
+            tap retryBtn
+            until visible finishButton
+            expect fits
+            tap finishButton
+            settle
+            expect world 20)");
+}
+
+TEST_F(OtherCampaigns, OneWithAPriceCanBeBoughtAndItsFailedDownloadTriedAgain) {
+    StartAndGoOffline();
+    for (auto& world : screen::Service<TarvelonWorldModelsRegistry>().WorldModels) {
+        world.UnlockPrice = world.WorldId == 20 ? 40 : 0;
+    }
+    Play("tap chaptersBtn \n tap buyCampaignButton \n until popup BuyGoldPopup \n tap close");
+    screen::Service<IShopService>().Wallet().TopUpGold(45);
+    Play(R"(wait 1
+            tap buyCampaignButton
+            expect gold 5
+            until visible retryBtn
+            online
+            tap retryBtn
+            until visible playCampaignButton
+            tap playCampaignButton
+            until world 20
+            expect errors 0)");
 }
 
 }  // namespace

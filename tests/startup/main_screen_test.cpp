@@ -5,14 +5,14 @@
 #include "core/worlds/i_current_world_data_provider.h"
 #include "engine/ports/i_preferences.h"
 #include "scene/i_hud.h"
-#include "support/played_game.h"
+#include "support/played_world.h"
 
 namespace tarvelon {
 namespace {
 
 using screen::Service;
 
-struct MainScreen : PlayedGame {
+struct MainScreen : PlayedWorld {
     MainScreen() {
         settings.consent_status = ConsentStatus::NotRequired;
         Start();
@@ -21,30 +21,7 @@ struct MainScreen : PlayedGame {
 
     ~MainScreen() override { EXPECT_EQ(witness.Errors(), 0); }
 
-    static ICurrentWorldDataProvider& World() { return Service<ICurrentWorldDataProvider>(); }
     static IHud& Hud() { return *FindHud(Service<UIService>()); }
-
-    static void BuyWholeChapter() {
-        const int chapter = World().CurrentChapterId();
-        for (const auto& upgrades : World().CurrentWorldModel().UpgradesInChapter(chapter)) {
-            for (const auto& upgrade : upgrades) {
-                World().SetUpgradeLevel(upgrade.Id, upgrade.GetChapterRange(chapter).end, true);
-            }
-        }
-    }
-
-    /// Buys everything, and taps through all that follows until a `popup` is up.
-    void FinishWorldUntil(std::string_view popup) {
-        const int lastChapter = World().CurrentWorldModel().ChaptersCount() - 1;
-        World().JumpToChapter(lastChapter);
-        Play("settle");
-        BuyWholeChapter();
-        Player player(*game);
-        for (int turn = 0; turn < 200 && !Service<UIService>().Popups().IsOpened(popup); ++turn) {
-            player.TryTap(screen::Find("nextButton")) || player.TryTap(screen::Find("close"));
-            game->Wait(0.5);
-        }
-    }
 };
 
 TEST_F(MainScreen, OnlyTheLatestTransitionArrivesAndNoButtonWorksBeforeThat) {

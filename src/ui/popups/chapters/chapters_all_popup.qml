@@ -15,10 +15,11 @@ ChaptersAllPopup {
 
         ScrollView {
             id: list
-            width: parent.width
+            width: parent.width + 16
             height: panel.roomLeft(this) + 20
+            padding: 6
 
-            Column { id: blocks; spacing: 26; bottomPadding: 12 }
+            Column { id: blocks; x: 8; spacing: 26; bottomPadding: 8 }
         }
     }
     TopCounters {}

@@ -77,6 +77,7 @@ void UpgradesPopup::InitUpgrades() {
     BuildTab(0, ItemAt(model.UpgradesSetsByChapter, _world->CurrentChapterId()));
     BuildTab(1, model.PrimaryUpgradesSet.get());
     BuildTab(2, model.SecondaryUpgradesSet.get());
+    SetLongestTab(static_cast<int>(std::ranges::max(_rowsByTab | std::views::transform(std::ranges::size))));
     SetBuyMode(_multiBuyMode);
     SelectTab(_rowsByTab[0].empty() ? 1 : 0);
 }

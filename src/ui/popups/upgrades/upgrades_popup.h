@@ -27,6 +27,8 @@ class UpgradesPopup : public BasePopup {
     TARVELON_FIELD(Button, singleBuyModeBtn)
     TARVELON_FIELD(Button, maxBuyModeBtn)
     TARVELON_TEXT(purchaseSound, "upgrade_buy")
+    /// In rows. The list is that high on every tab, so that the tabs stay under the finger.
+    TARVELON_PROPERTY(int, longestTab, LongestTab, 0, )
 
 public:
     static constexpr double UpdateBubblesPeriodSec = 0.5;

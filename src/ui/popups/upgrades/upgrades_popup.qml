@@ -3,6 +3,7 @@ import Tarvelon.View
 import Tarvelon.Ui
 
 UpgradesPopup {
+    id: popup
     scroll: list
     contentRoot: rows
     lockedUpgradePopup: LockedUpgradeRow {}
@@ -15,10 +16,9 @@ UpgradesPopup {
     maxBuyModeBtn: toMax
 
     Panel {
-        id: panel
         titleKey: "upgrades_title"
-        tall: true
-        spacing: 30
+        bodyWidth: 892
+        spacing: 24
 
         Item {
             width: parent.width
@@ -36,10 +36,11 @@ UpgradesPopup {
         }
         ScrollView {
             id: list
-            width: parent.width
-            height: panel.roomLeft(this) + 20
+            width: parent.width + 16
+            height: Math.min(popup.longestTab, 5.3) * 226
+            padding: 6
 
-            Column { id: rows; spacing: 20; bottomPadding: 12 }
+            Column { id: rows; x: 8; spacing: 20; bottomPadding: 8 }
         }
     }
     TopCounters {}
