@@ -120,6 +120,7 @@ void Stage::Clear() {
 void Stage::ForgetAssets() {
     _drawings->ForgetPaths();
     _qml->trimComponentCache();
+    Q_EMIT assetsChanged();
 }
 
 qreal Stage::PixelsPerUnit() const {

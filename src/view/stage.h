@@ -73,6 +73,7 @@ public:
 
 Q_SIGNALS:
     void languageChanged();
+    void assetsChanged();
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,6 +36,13 @@ void MarkIfOpaque(QImage& image) {
     }
 }
 
+/// A list may name a downloadable picture before its bundle has arrived.
+bool IsInAbsentBundle(const IAssetLocator& assets, std::string_view reference) {
+    constexpr std::string_view Bundles = "bundles/";
+    const std::string_view bundle = reference.substr(0, reference.find('/', Bundles.size()));
+    return reference.starts_with(Bundles) && !QFile::exists(QQmlFile::urlToLocalFileOrQrc(assets.Locate(bundle)));
+}
+
 }  // namespace
 
 ArtLibrary::ArtLibrary(const IAssetLocator& assets)
@@ -56,7 +63,9 @@ QString ArtLibrary::Resolve(const QObject& user, std::string_view source) {
             return _paths[key] = path;
         }
     }
-    log::Error("Cannot find the picture {} for {}", source, file.fileName().toStdString());
+    if (!IsInAbsentBundle(_assets, source)) {
+        log::Error("Cannot find the picture {} for {}", source, file.fileName().toStdString());
+    }
     return _paths[key] = QString();
 }
 

@@ -25,7 +25,7 @@ public:
     explicit ArtLibrary(const IAssetLocator& assets);
 
     /// The path of `source`, looked for beside the QML file that declares `user`, then among the assets.
-    /// Empty for an empty source, and for a missing one, which is logged.
+    /// Empty for an empty source, and for a missing one, which is logged unless its whole bundle is missing.
     QString Resolve(const QObject& user, std::string_view source);
 
     /// The drawing's extent in design units.

@@ -15,8 +15,17 @@ QImage SvgPicture::Render(QSize pixels) const {
 
 void SvgPicture::Load() {
     _path = Stage::Current().Drawings().Resolve(*this, _source);
+    if (_path.isEmpty() && !_source.empty()) {
+        connect(&Stage::Current(), &Stage::assetsChanged, this, &SvgPicture::RetryLoad, Qt::UniqueConnection);
+    }
     OnSourceChanged();
     Redraw();
+}
+
+void SvgPicture::RetryLoad() {
+    if (_path.isEmpty()) {
+        Load();
+    }
 }
 
 }  // namespace tarvelon

@@ -5,6 +5,7 @@
 namespace tarvelon {
 
 /// A picture of an SVG drawing. `source` names a file beside the template, or else an asset; empty shows nothing.
+/// One in a bundle that is not downloaded yet appears when the bundle does.
 class SvgPicture : public Picture {
     Q_OBJECT
     QML_ANONYMOUS
@@ -26,6 +27,7 @@ protected:
 
 private:
     void Load();
+    void RetryLoad();
 
     QString _path;
 };

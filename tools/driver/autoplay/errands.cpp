@@ -16,6 +16,7 @@ namespace {
 using Upgrade = const TarvelonUpgradeInfo*;
 
 constexpr double PopupSeconds = 0.6;
+constexpr double DownloadSeconds = 60;
 
 ICurrentWorldDataProvider& World() {
     return screen::Service<ICurrentWorldDataProvider>();
@@ -94,15 +95,32 @@ void TurnToPage(Player& player, int page) {
     }
 }
 
+bool IsUnfinished(const TarvelonWorldModel& world) {
+    return !screen::Service<TarvelonWorldDataProvider>().GetWorldData(world.WorldId, false)->IsFinishRewardGathered();
+}
+
+void WaitForDownload(Player& player, std::string_view bar) {
+    player.World().WaitUntil([bar] { return !items::IsShown(screen::Find(bar)); }, DownloadSeconds);
+}
+
+bool StartNextCampaign(Player& player) {
+    const auto& registry = screen::Service<TarvelonWorldDataProvider>().Registry();
+    const TarvelonWorldModel* next = registry.GetWorldModel(World().CurrentWorldModel().NextWorldId);
+    if (!next || !IsUnfinished(*next) || !Open(player, "chaptersBtn")) {
+        return false;
+    }
+    WaitForDownload(player, "downloadBlockRoot");
+    return Open(player, "playCampaignButton");
+}
+
 bool VisitUnfinishedEpisode(Player& player) {
-    auto& worlds = screen::Service<TarvelonWorldDataProvider>();
     int page = 0;
-    for (const TarvelonWorldModel& world : worlds.Registry().WorldModels) {
-        if (world.IsExtraWorld() && !worlds.GetWorldData(world.WorldId, false)->IsFinishRewardGathered()) {
+    for (const TarvelonWorldModel& world : screen::Service<TarvelonWorldDataProvider>().Registry().WorldModels) {
+        if (world.IsExtraWorld() && IsUnfinished(world)) {
             Open(player, "extraEpisodesBtn");
             TurnToPage(player, page);
             Open(player, "unlockEpisodeButton");
-            player.World().WaitUntil([] { return !items::IsShown(screen::Find("downloadingProgressRoot")); }, 60);
+            WaitForDownload(player, "downloadingProgressRoot");
             return Open(player, "playEpisodeButton");
         }
         page += world.IsExtraWorld() ? 1 : 0;
@@ -137,7 +155,8 @@ bool Travel(Player& player) {
         return Open(player, "unlockEpisodeButton") || Open(player, "speedUpMovingButton") ||
                Open(player, "playCampaignButton");
     }
-    return World().CurrentWorldState().IsFinishRewardGathared && VisitUnfinishedEpisode(player);
+    return World().CurrentWorldState().IsFinishRewardGathared &&
+           (StartNextCampaign(player) || VisitUnfinishedEpisode(player));
 }
 
 bool GoHome(Player& player) {

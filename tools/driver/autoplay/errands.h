@@ -18,7 +18,7 @@ bool Gather(Player& player);
 /// Buys the cheapest upgrades for as long as the prayers last.
 bool Shop(Player& player);
 
-/// Moves on to the next chapter when this one is done, and to the next episode when the campaigns are.
+/// Moves on to the next chapter when this one is done, then to the next campaign, then to the next episode.
 bool Travel(Player& player);
 
 bool GoHome(Player& player);
