@@ -1,3 +1,0 @@
-import Tarvelon.Scene
-
-TapSparks { picture: "art/icons/mote.svg"; boosted: true }
