@@ -40,10 +40,11 @@ bool Open(Player& player, std::string_view button) {
     return true;
 }
 
+/// An offer that turns out not to be free is refused, or it would stay.
 bool OpenAndTake(Player& player, std::string_view button, std::string_view take) {
     const bool isOpened = Open(player, button);
-    if (isOpened) {
-        TapAny(player, take);
+    if (isOpened && !TapAny(player, take)) {
+        TapAny(player, "refuseButton");
     }
     return isOpened;
 }
