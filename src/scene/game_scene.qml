@@ -64,7 +64,7 @@ GameScene {
     EventDoors { id: doors }
     WindowsCanvas { id: windows; anchors.fill: parent }
 
-    CameraRig { id: rig; camera: camera }
+    CameraRig { id: rig; camera: camera; zoomFactor: fit.zoomFactor }
     HeightScalingCamera { id: fit; camera: camera; max_aspect: 2.34 }
     ActiveLevelLoader { id: loader; levelsRoot: levels; mainCharacterHolder: heroPlace }
     FirstTimeGameInitializer { worldId: 0; introCutsceneId: "w0_intro" }

@@ -9,6 +9,7 @@ void height_scaling_camera::ZoomIn(float zoomFactor, float duration) {
     tween::Run(this, duration, [this, from = m_zoom_factor, zoomFactor](float progress) {
         m_zoom_factor = std::lerp(from, zoomFactor, progress);
         Apply();
+        Q_EMIT zoomFactorChanged();
     });
 }
 

@@ -10,6 +10,7 @@ namespace tarvelon {
 class height_scaling_camera : public Behaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(HeightScalingCamera)
+    Q_PROPERTY(float zoomFactor MEMBER m_zoom_factor NOTIFY zoomFactorChanged)
     TARVELON_FIELD(Camera, camera)
     /// Shapes are height over width.
     TARVELON_VALUE(float, target_aspect, 16.0f / 9)
@@ -23,6 +24,9 @@ public:
     /// A factor below 1 is closer.
     void ZoomIn(float zoomFactor, float duration);
     void ResetZoom(float duration) { ZoomIn(1, duration); }
+
+Q_SIGNALS:
+    void zoomFactorChanged();
 
 protected:
     void Awake() override;

@@ -22,16 +22,23 @@ CharacterBubblePopup {
         }
     }
 
-    // Its lower edge lies just over the heads of those who speak.
+    component Tail: Sprite { y: -82; width: 76; height: 58; source: "art/kit/pointer.svg" }
+
+    // It lies at the feet of those who speak, so that what they speak of stays in view.
     Item {
         id: bubble
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -30
-        width: 940
+
+        readonly property Item tail: leftTail.visible ? leftTail : rightTail
+        readonly property var hue: leftTail.visible ? Theme.teal : Theme.violet
+        // On the tallest screens the camera cannot look as far down, and the feet are lower.
+        readonly property real belowFeet: parent.height / 2 + 610 + Math.max(0, parent.height / 2 - 1155)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(belowFeet, parent.height - paper.height - 36)
+        width: 1000
 
         Plate {
             id: paper
-            anchors.bottom: parent.top
             width: parent.width
             radius: 52
             topColor: Theme.cream.light
@@ -41,27 +48,27 @@ CharacterBubblePopup {
 
             BodyText {
                 id: words
-                anchors { fill: parent; leftMargin: 48; rightMargin: 120; topMargin: 66; bottomMargin: 52 }
+                anchors { fill: parent; leftMargin: 48; rightMargin: 140; topMargin: 66; bottomMargin: 52 }
                 size: 40
                 lineHeight: 1.4
                 align: Qt.AlignLeft
             }
-            Tag {
-                id: speaker
-                x: leftTail.visible ? 44 : paper.width - width - 44
-                y: -height / 2
-                maxWidth: 700
-                size: 42
-                label.face: Label.Heading
-                topColor: leftTail.visible ? Theme.teal.base : Theme.violet.base
-                color: leftTail.visible ? Theme.teal.shade : Theme.violet.shade
-            }
         }
-        Sprite { id: leftTail; x: 310; y: -7; width: 90; height: 68; source: "art/kit/tail.svg"; mirrored: true }
-        Sprite { id: rightTail; x: 690; y: -7; width: 90; height: 68; source: "art/kit/tail.svg"; mirrored: true }
+        Tail { id: leftTail; x: 462; tint: Theme.teal.base }
+        Tail { id: rightTail; x: 780; tint: Theme.violet.base }
+        Tag {
+            id: speaker
+            x: Math.max(30, Math.min(bubble.tail.x + (bubble.tail.width - width) / 2, bubble.width - width - 30))
+            y: -height / 2
+            maxWidth: 700
+            size: 42
+            label.face: Label.Heading
+            topColor: bubble.hue.base
+            color: bubble.hue.shade
+        }
         Drift {
-            x: bubble.width - 104
-            y: -92
+            x: bubble.width - 140
+            y: paper.height - 136
             dx: 8
             period: 1.2
 
