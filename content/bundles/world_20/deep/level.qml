@@ -5,11 +5,10 @@ import Tarvelon.Scene
 // Pearl Gardens.
 LevelView {
     Art { source: "backdrop.svg" }
-    Drift { x: 490; y: 620; dx: 50; dy: -22; period: 12; Art { source: "whale.svg" } }
-    Sway { x: -110; y: 1400; angle: 3; period: 6; Art { source: "kelp.svg" } }
-    Sway { x: 1190; y: 1400; angle: 3; period: 6; phase: 0.4; Art { source: "kelp_2.svg" } }
-    Sway { x: 10; y: 2050; angle: 3; period: 6; phase: 0.2; Art { source: "kelp_3.svg" } }
-    Sway { x: 1080; y: 2060; angle: 3; period: 6; phase: 0.7; Art { source: "kelp_3.svg" } }
+    Drift { x: 490; y: 620; dx: 40; dy: -22; period: 12; Art { source: "whale.svg" } }
+    Drift { x: 380; y: 830; dx: 90; dy: -14; period: 9; Art { source: "school.svg" } }
+    Sway { x: 10; y: 2050; angle: 3; period: 6; phase: 0.2; Art { source: "kelp.svg" } }
+    Sway { x: 1080; y: 2060; angle: 3; period: 6; phase: 0.7; Art { source: "kelp.svg" } }
     Travel { x: 40; y: 907; dx: 28; dy: -420; period: 9.1; phase: 0.26; Art { source: "bubble.svg" } }
     Travel { x: 165; y: 1196; dx: -4; dy: -420; period: 8.7; phase: 0.79; Art { source: "bubble.svg" } }
     Travel { x: 290; y: 875; dx: -38; dy: -420; period: 9.4; phase: 0.43; Art { source: "bubble.svg" } }
@@ -88,10 +87,10 @@ LevelView {
         }
     }
     CutSceneActor {
-        objectName: "drizzle"; x: 310; y: 1665
+        objectName: "drizzle"; x: 300; y: 1650
         animator: PuppetAnimator { id: drizzleMoves; figure: drizzleFigure }
         Puppet {
-            id: drizzleFigure; size: 0.38; neck: -110
+            id: drizzleFigure; size: 0.44; neck: -110
             ground: Art { source: "drizzle_ground.svg" }
             back: Art { source: "drizzle_back.svg" }
             head: Art { source: "drizzle_head.svg" }

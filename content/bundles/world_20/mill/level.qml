@@ -5,10 +5,10 @@ import Tarvelon.Scene
 // Millbrook.
 LevelView {
     Art { source: "backdrop.svg" }
-    Spin { x: 420; y: 632; period: 16; Art { source: "sails.svg" } }
-    Drift { x: 770; y: 1290; dx: 34; dy: 3; period: 4; Art { source: "ripple.svg" } }
-    Drift { x: 260; y: 430; dx: 70; dy: 0; period: 26; Art { source: "cloud.svg" } }
-    Drift { x: 820; y: 480; dx: -70; dy: 0; period: 33; phase: 0.3; Art { source: "cloud_2.svg" } }
+    Drift { x: 760; y: 1270; dx: 34; dy: 3; period: 4; Art { source: "ripple.svg" } }
+    Travel { x: 700; y: 850; dx: 12; dy: 120; period: 1.1; Art { source: "streak.svg" } }
+    Travel { x: 716; y: 850; dx: 12; dy: 120; period: 1.1; phase: 0.5; Art { source: "streak.svg" } }
+    Drift { x: 360; y: 420; dx: 70; dy: 0; period: 26; Art { source: "cloud.svg" } }
     Actor {
         name: "dovecote"; x: 185; y: 1150
         Look { name: "stage_0"; Art { source: "dovecote_0.svg" } }
@@ -25,7 +25,7 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "watermill_0.svg" }
-            Spin { y: -62; period: 7; Art { source: "wheel.svg" } }
+            Spin { y: -67; period: 7; Art { source: "wheel.svg" } }
         }
         Look {
             name: "stage_1"
@@ -66,7 +66,7 @@ LevelView {
         }
     }
     Actor {
-        name: "sunflowers"; x: 925; y: 1640
+        name: "sunflowers"; x: 935; y: 1510
         Look {
             name: "stage_0"
             Art { source: "sunflowers_0.svg" }
@@ -97,10 +97,10 @@ LevelView {
         }
     }
     CutSceneActor {
-        objectName: "drizzle"; x: 310; y: 1665
+        objectName: "drizzle"; x: 300; y: 1650
         animator: PuppetAnimator { id: drizzleMoves; figure: drizzleFigure }
         Puppet {
-            id: drizzleFigure; size: 0.38; neck: -110
+            id: drizzleFigure; size: 0.44; neck: -110
             ground: Art { source: "drizzle_ground.svg" }
             head: Art { source: "drizzle_head.svg" }
             eyesOpen: Art { source: "drizzle_eyes_open.svg" }

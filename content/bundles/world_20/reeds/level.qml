@@ -60,7 +60,7 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "choir_0.svg" }
-            Pulse { y: 10; amount: 0.06; period: 1.4; Art { source: "frog.svg" } }
+            Pulse { y: 11; amount: 0.06; period: 1.4; Art { source: "frog.svg" } }
         }
         Look {
             name: "stage_1"
@@ -112,10 +112,10 @@ LevelView {
         }
     }
     CutSceneActor {
-        objectName: "drizzle"; x: 310; y: 1665
+        objectName: "drizzle"; x: 300; y: 1650
         animator: PuppetAnimator { id: drizzleMoves; figure: drizzleFigure }
         Puppet {
-            id: drizzleFigure; size: 0.38; neck: -110
+            id: drizzleFigure; size: 0.44; neck: -110
             ground: Art { source: "drizzle_ground.svg" }
             head: Art { source: "drizzle_head.svg" }
             eyesOpen: Art { source: "drizzle_eyes_open.svg" }

@@ -50,10 +50,10 @@ LevelView {
         }
     }
     CutSceneActor {
-        objectName: "drizzle"; x: 310; y: 1665
+        objectName: "drizzle"; x: 300; y: 1650
         animator: PuppetAnimator { id: drizzleMoves; figure: drizzleFigure }
         Puppet {
-            id: drizzleFigure; size: 0.38; neck: -110
+            id: drizzleFigure; size: 0.44; neck: -110
             ground: Art { source: "drizzle_ground.svg" }
             head: Art { source: "drizzle_head.svg" }
             eyesOpen: Art { source: "drizzle_eyes_open.svg" }
@@ -66,6 +66,28 @@ LevelView {
             animator: drizzleMoves
             prayingStates: drizzleMoves.prayingStates
             idleStates: drizzleMoves.idleStates
+        }
+    }
+    Actor {
+        name: "scene"
+        Look { name: "none" }
+        Look {
+            name: "rain"
+            Art { source: "rain.svg" }
+            Travel { x: 50; y: 564; dx: -2; dy: 380; period: 1.4; phase: 0.26; Art { source: "raindrops.svg" } }
+            Travel { x: 125; y: 871; dx: -34; dy: 380; period: 1.3; phase: 0.79; Art { source: "raindrops.svg" } }
+            Travel { x: 201; y: 530; dx: -68; dy: 380; period: 1.4; phase: 0.43; Art { source: "raindrops.svg" } }
+            Travel { x: 276; y: 1098; dx: -70; dy: 380; period: 1.2; phase: 0.72; Art { source: "raindrops.svg" } }
+            Travel { x: 352; y: 644; dx: 6; dy: 380; period: 1.4; phase: 0.03; Art { source: "raindrops.svg" } }
+            Travel { x: 427; y: 472; dx: -27; dy: 380; period: 1.5; phase: 0.38; Art { source: "raindrops.svg" } }
+            Travel { x: 502; y: 634; dx: -36; dy: 380; period: 1; phase: 0.22; Art { source: "raindrops.svg" } }
+            Travel { x: 578; y: 822; dx: -30; dy: 380; period: 1.1; phase: 0.23; Art { source: "raindrops.svg" } }
+            Travel { x: 653; y: 636; dx: -33; dy: 380; period: 1.1; phase: 0.02; Art { source: "raindrops.svg" } }
+            Travel { x: 728; y: 1162; dx: -25; dy: 380; period: 1.3; phase: 0.19; Art { source: "raindrops.svg" } }
+            Travel { x: 804; y: 1294; dx: -1; dy: 380; period: 1; phase: 0.33; Art { source: "raindrops.svg" } }
+            Travel { x: 879; y: 1063; dx: -13; dy: 380; period: 1.5; phase: 0.42; Art { source: "raindrops.svg" } }
+            Travel { x: 955; y: 1156; dx: -16; dy: 380; period: 1.1; phase: 0.59; Art { source: "raindrops.svg" } }
+            Travel { x: 1030; y: 1200; dx: -2; dy: 380; period: 1.2; phase: 0.59; Art { source: "raindrops.svg" } }
         }
     }
 }

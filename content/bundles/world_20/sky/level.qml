@@ -5,24 +5,16 @@ import Tarvelon.Scene
 // The Other Bank.
 LevelView {
     Art { source: "backdrop.svg" }
-    Spin { x: 540; y: 740; period: 50; Art { source: "sunrays.svg" } }
-    Item { x: 540; y: 740; Art { source: "sun.svg" } }
-    Drift { x: 300; y: 430; dx: 70; dy: 0; period: 26; Art { source: "cloud.svg" } }
-    Drift { x: 820; y: 880; dx: -70; dy: 0; period: 33; phase: 0.3; Art { source: "cloud_2.svg" } }
-    Pulse { x: 330; y: 760; amount: 0.35; fade: 0.8; period: 2.2; Art { source: "twinkle.svg" } }
+    Travel { x: 612; y: 490; dx: 23; dy: -99; period: 4.5; phase: 0.1; Art { source: "smoke.svg" } }
+    Travel { x: 612; y: 490; dx: 23; dy: -99; period: 4.5; phase: 0.43; Art { source: "smoke.svg" } }
+    Travel { x: 612; y: 490; dx: 23; dy: -99; period: 4.5; phase: 0.76; Art { source: "smoke.svg" } }
+    Pulse { x: 290; y: 640; amount: 0.35; fade: 0.8; period: 2.2; Art { source: "twinkle.svg" } }
     Pulse {
-        x: 760; y: 660; amount: 0.35; fade: 0.8; period: 2.7; phase: 0.37
+        x: 800; y: 600; amount: 0.35; fade: 0.8; period: 2.7; phase: 0.37
         Art { source: "twinkle.svg" }
     }
-    Pulse {
-        x: 90; y: 1280; amount: 0.35; fade: 0.8; period: 3.2; phase: 0.74
-        Art { source: "twinkle.svg" }
-    }
-    Pulse {
-        x: 1000; y: 1270; amount: 0.35; fade: 0.8; period: 2.2; phase: 0.11
-        Art { source: "twinkle.svg" }
-    }
-    Drift { x: 700; y: 440; dx: 40; dy: -22; period: 5; Art { source: "gull.svg" } }
+    Drift { x: 780; y: 440; dx: 40; dy: -22; period: 5; Art { source: "gull.svg" } }
+    Drift { x: 300; y: 450; dx: 40; dy: -22; period: 6; phase: 0.4; Art { source: "gull_2.svg" } }
     Actor {
         name: "loom"; x: 185; y: 1150
         Look { name: "stage_0"; Art { source: "loom_0.svg" } }
@@ -100,10 +92,10 @@ LevelView {
         }
     }
     CutSceneActor {
-        objectName: "drizzle"; x: 310; y: 1665
+        objectName: "drizzle"; x: 300; y: 1650
         animator: PuppetAnimator { id: drizzleMoves; figure: drizzleFigure }
         Puppet {
-            id: drizzleFigure; size: 0.38; neck: -110
+            id: drizzleFigure; size: 0.44; neck: -110
             ground: Art { source: "drizzle_ground.svg" }
             head: Art { source: "drizzle_head.svg" }
             eyesOpen: Art { source: "drizzle_eyes_open.svg" }

@@ -58,38 +58,38 @@ LevelView {
     }
     Actor {
         name: "ducks"; x: 915; y: 1490
-        Look { name: "stage_0"; Drift { dx: -10; dy: -4; period: 3; Art { source: "duck.svg" } } }
+        Look { name: "stage_0"; Drift { dx: -11; dy: -4; period: 3; Art { source: "duck.svg" } } }
         Look {
             name: "stage_1"
-            Drift { x: -40; dx: -10; dy: -4; period: 3; Art { source: "duck.svg" } }
-            Drift { x: 44; y: 14; dx: -10; dy: -4; period: 3; phase: 0.2; Art { source: "duck_2.svg" } }
-            Drift { x: 98; y: 24; dx: -10; dy: -4; period: 3; phase: 0.4; Art { source: "duck_2.svg" } }
+            Drift { x: -40; dx: -10; dy: -4; period: 3; Art { source: "duck_2.svg" } }
+            Drift { x: 44; y: 14; dx: -10; dy: -4; period: 3; phase: 0.2; Art { source: "duck_3.svg" } }
+            Drift { x: 98; y: 24; dx: -10; dy: -4; period: 3; phase: 0.4; Art { source: "duck_3.svg" } }
         }
         Look {
             name: "stage_2"
-            Drift { x: 74; y: -40; dx: -10; dy: -4; period: 3; phase: 0.5; Art { source: "duck_3.svg" } }
-            Drift { x: -40; dx: -10; dy: -4; period: 3; Art { source: "duck.svg" } }
-            Drift { x: 44; y: 14; dx: -10; dy: -4; period: 3; phase: 0.2; Art { source: "duck_2.svg" } }
-            Drift { x: 98; y: 24; dx: -10; dy: -4; period: 3; phase: 0.4; Art { source: "duck_2.svg" } }
-            Drift { x: 8; y: 54; dx: -10; dy: -4; period: 3; phase: 0.6; Art { source: "duck_2.svg" } }
+            Drift { x: 74; y: -40; dx: -10; dy: -4; period: 3; phase: 0.5; Art { source: "duck_4.svg" } }
+            Drift { x: -40; dx: -10; dy: -4; period: 3; Art { source: "duck_2.svg" } }
+            Drift { x: 44; y: 14; dx: -10; dy: -4; period: 3; phase: 0.2; Art { source: "duck_3.svg" } }
+            Drift { x: 98; y: 24; dx: -10; dy: -4; period: 3; phase: 0.4; Art { source: "duck_3.svg" } }
+            Drift { x: 8; y: 54; dx: -10; dy: -4; period: 3; phase: 0.6; Art { source: "duck_3.svg" } }
         }
         Look {
             name: "stage_3"
             Art { source: "ducks_3.svg" }
-            Drift { x: -74; y: -40; dx: -10; dy: -4; period: 3; phase: 0.5; Art { source: "duck_3.svg" } }
-            Drift { x: -40; dx: -10; dy: -4; period: 3; Art { source: "duck.svg" } }
-            Drift { x: 44; y: 14; dx: -10; dy: -4; period: 3; phase: 0.2; Art { source: "duck_2.svg" } }
-            Drift { x: 98; y: 24; dx: -10; dy: -4; period: 3; phase: 0.4; Art { source: "duck_2.svg" } }
-            Drift { x: 8; y: 54; dx: -10; dy: -4; period: 3; phase: 0.6; Art { source: "duck_2.svg" } }
-            Drift { x: -56; y: 60; dx: -10; dy: -4; period: 3; phase: 0.8; Art { source: "duck_2.svg" } }
-            Drift { x: 66; y: 68; dx: -10; dy: -4; period: 3; phase: 0.1; Art { source: "duck_2.svg" } }
+            Drift { x: -74; y: -40; dx: -10; dy: -4; period: 3; phase: 0.5; Art { source: "duck_4.svg" } }
+            Drift { x: -40; dx: -10; dy: -4; period: 3; Art { source: "duck_2.svg" } }
+            Drift { x: 44; y: 14; dx: -10; dy: -4; period: 3; phase: 0.2; Art { source: "duck_3.svg" } }
+            Drift { x: 98; y: 24; dx: -10; dy: -4; period: 3; phase: 0.4; Art { source: "duck_3.svg" } }
+            Drift { x: 8; y: 54; dx: -10; dy: -4; period: 3; phase: 0.6; Art { source: "duck_3.svg" } }
+            Drift { x: -56; y: 60; dx: -10; dy: -4; period: 3; phase: 0.8; Art { source: "duck_3.svg" } }
+            Drift { x: 66; y: 68; dx: -10; dy: -4; period: 3; phase: 0.1; Art { source: "duck_3.svg" } }
         }
     }
     CutSceneActor {
-        objectName: "drizzle"; x: 310; y: 1665
+        objectName: "drizzle"; x: 300; y: 1650
         animator: PuppetAnimator { id: drizzleMoves; figure: drizzleFigure }
         Puppet {
-            id: drizzleFigure; size: 0.38; neck: -110
+            id: drizzleFigure; size: 0.44; neck: -110
             ground: Art { source: "drizzle_ground.svg" }
             head: Art { source: "drizzle_head.svg" }
             eyesOpen: Art { source: "drizzle_eyes_open.svg" }

@@ -38,7 +38,7 @@ LevelView {
     }
     Actor {
         name: "swan"; x: 925; y: 1500
-        Look { name: "stage_0"; Drift { dx: -10; dy: -5; period: 4.2; phase: 0.4; Art { source: "swan.svg" } } }
+        Look { name: "stage_0"; Drift { dx: -12; dy: -6; period: 4.2; phase: 0.4; Art { source: "swan.svg" } } }
         Look {
             name: "stage_1"
             Drift { dx: -10; dy: -5; period: 4.2; phase: 0.4; Art { source: "swan_2.svg" } }
@@ -53,10 +53,10 @@ LevelView {
         }
     }
     CutSceneActor {
-        objectName: "drizzle"; x: 310; y: 1665
+        objectName: "drizzle"; x: 300; y: 1650
         animator: PuppetAnimator { id: drizzleMoves; figure: drizzleFigure }
         Puppet {
-            id: drizzleFigure; size: 0.38; neck: -110
+            id: drizzleFigure; size: 0.44; neck: -110
             ground: Art { source: "drizzle_ground.svg" }
             head: Art { source: "drizzle_head.svg" }
             eyesOpen: Art { source: "drizzle_eyes_open.svg" }

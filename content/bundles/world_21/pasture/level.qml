@@ -75,26 +75,26 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "lightning_0.svg" }
-            Pulse { y: -72; amount: 0.1; period: 1.45; Art { source: "bolt.svg" } }
+            Pulse { y: -98; amount: 0.1; period: 1.45; Art { source: "bolt.svg" } }
         }
         Look {
             name: "stage_1"
             Art { source: "lightning_1.svg" }
             Pulse { x: -36; y: -119; amount: 0.1; period: 1.65; Art { source: "bolt_2.svg" } }
-            Pulse { x: 44; y: -66; amount: 0.1; period: 1.45; Art { source: "bolt.svg" } }
+            Pulse { x: 44; y: -66; amount: 0.1; period: 1.45; Art { source: "bolt_3.svg" } }
         }
         Look {
             name: "stage_2"
             Art { source: "lightning_2.svg" }
-            Pulse { y: -181; amount: 0.1; period: 1.9; Art { source: "bolt_3.svg" } }
-            Pulse { x: -76; y: -92; amount: 0.1; period: 1.55; Art { source: "bolt_4.svg" } }
-            Pulse { x: 76; y: -105; amount: 0.1; period: 1.62; Art { source: "bolt_5.svg" } }
+            Pulse { y: -181; amount: 0.1; period: 1.9; Art { source: "bolt_4.svg" } }
+            Pulse { x: -76; y: -92; amount: 0.1; period: 1.55; Art { source: "bolt_5.svg" } }
+            Pulse { x: 76; y: -105; amount: 0.1; period: 1.62; Art { source: "bolt_6.svg" } }
         }
         Look {
             name: "stage_3"
             Art { source: "lightning_3.svg" }
-            Pulse { x: -92; y: -49; amount: 0.1; period: 1.4; Art { source: "bolt_6.svg" } }
-            Pulse { x: 88; y: -57; amount: 0.1; period: 1.43; Art { source: "bolt_7.svg" } }
+            Pulse { x: -92; y: -49; amount: 0.1; period: 1.4; Art { source: "bolt_7.svg" } }
+            Pulse { x: 88; y: -57; amount: 0.1; period: 1.43; Art { source: "bolt_8.svg" } }
         }
     }
 }

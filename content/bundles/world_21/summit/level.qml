@@ -59,7 +59,7 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "vane_0.svg" }
-            Sway { x: -18; y: -104; angle: 8; period: 1.4; Art { source: "windsock.svg" } }
+            Sway { x: -20; y: -116; angle: 8; period: 1.4; Art { source: "windsock.svg" } }
         }
         Look {
             name: "stage_1"
@@ -76,7 +76,7 @@ LevelView {
             name: "stage_3"
             Art { source: "vane_3.svg" }
             Spin { x: -96; y: -144; period: 1.8; Art { source: "cups_2.svg" } }
-            Sway { x: 64; y: -154; angle: 8; period: 1.4; Art { source: "windsock.svg" } }
+            Sway { x: 64; y: -154; angle: 8; period: 1.4; Art { source: "windsock_2.svg" } }
             Sway { y: -245; angle: 7; period: 2; Art { source: "cock_3.svg" } }
         }
     }

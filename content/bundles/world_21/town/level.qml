@@ -20,7 +20,7 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "lines_0.svg" }
-            Sway { y: -92; angle: 2; period: 2; Art { source: "row.svg" } }
+            Sway { y: -100; angle: 2; period: 2; Art { source: "row.svg" } }
         }
         Look {
             name: "stage_1"
@@ -46,7 +46,7 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "lift_0.svg" }
-            Drift { x: -56; y: -80; dx: 0; dy: -19; period: 4; Art { source: "basket.svg" } }
+            Drift { x: -61; y: -87; dx: 0; dy: -21; period: 4; Art { source: "basket.svg" } }
         }
         Look {
             name: "stage_1"
@@ -69,31 +69,31 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "tub_0.svg" }
-            Travel { x: -26; y: -70; dx: -26; dy: -110; period: 4; phase: 0.15; Art { source: "bubble.svg" } }
-            Travel { x: 8; y: -70; dx: 8; dy: -110; period: 4; phase: 0.5; Art { source: "bubble_2.svg" } }
-            Travel { x: 30; y: -70; dx: 30; dy: -110; period: 4; phase: 0.8; Art { source: "bubble_3.svg" } }
+            Travel { x: -36; y: -98; dx: -36; dy: -153; period: 4; phase: 0.15; Art { source: "bubble.svg" } }
+            Travel { x: 11; y: -98; dx: 11; dy: -153; period: 4; phase: 0.5; Art { source: "bubble_2.svg" } }
+            Travel { x: 42; y: -98; dx: 42; dy: -153; period: 4; phase: 0.8; Art { source: "bubble_3.svg" } }
         }
         Look {
             name: "stage_1"
             Art { source: "tub_1.svg" }
-            Travel { x: -26; y: -100; dx: -26; dy: -110; period: 4; phase: 0.15; Art { source: "bubble.svg" } }
-            Travel { x: 8; y: -100; dx: 8; dy: -110; period: 4; phase: 0.5; Art { source: "bubble_2.svg" } }
-            Travel { x: 30; y: -100; dx: 30; dy: -110; period: 4; phase: 0.8; Art { source: "bubble_3.svg" } }
+            Travel { x: -26; y: -100; dx: -26; dy: -110; period: 4; phase: 0.15; Art { source: "bubble_4.svg" } }
+            Travel { x: 8; y: -100; dx: 8; dy: -110; period: 4; phase: 0.5; Art { source: "bubble_5.svg" } }
+            Travel { x: 30; y: -100; dx: 30; dy: -110; period: 4; phase: 0.8; Art { source: "bubble_6.svg" } }
         }
         Look {
             name: "stage_2"
             Art { source: "tub_2.svg" }
             Spin { x: 88; y: -170; period: 4; Art { source: "mangle.svg" } }
-            Travel { x: -56; y: -100; dx: -26; dy: -110; period: 4; phase: 0.15; Art { source: "bubble.svg" } }
-            Travel { x: -22; y: -100; dx: 8; dy: -110; period: 4; phase: 0.5; Art { source: "bubble_2.svg" } }
-            Travel { y: -100; dx: 30; dy: -110; period: 4; phase: 0.8; Art { source: "bubble_3.svg" } }
+            Travel { x: -56; y: -100; dx: -26; dy: -110; period: 4; phase: 0.15; Art { source: "bubble_4.svg" } }
+            Travel { x: -22; y: -100; dx: 8; dy: -110; period: 4; phase: 0.5; Art { source: "bubble_5.svg" } }
+            Travel { y: -100; dx: 30; dy: -110; period: 4; phase: 0.8; Art { source: "bubble_6.svg" } }
         }
         Look {
             name: "stage_3"
             Art { source: "tub_3.svg" }
-            Travel { x: -76; y: -200; dx: -26; dy: -110; period: 4; phase: 0.15; Art { source: "bubble.svg" } }
-            Travel { x: -42; y: -200; dx: 8; dy: -110; period: 4; phase: 0.5; Art { source: "bubble_2.svg" } }
-            Travel { x: -20; y: -200; dx: 30; dy: -110; period: 4; phase: 0.8; Art { source: "bubble_3.svg" } }
+            Travel { x: -76; y: -200; dx: -26; dy: -110; period: 4; phase: 0.15; Art { source: "bubble_4.svg" } }
+            Travel { x: -42; y: -200; dx: 8; dy: -110; period: 4; phase: 0.5; Art { source: "bubble_5.svg" } }
+            Travel { x: -20; y: -200; dx: 30; dy: -110; period: 4; phase: 0.8; Art { source: "bubble_6.svg" } }
         }
     }
     Actor {

@@ -56,7 +56,7 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "cocoa_0.svg" }
-            Pulse { y: -13; amount: 0.12; period: 0.8; Art { source: "fire.svg" } }
+            Pulse { y: -18; amount: 0.12; period: 0.8; Art { source: "fire.svg" } }
         }
         Look {
             name: "stage_1"

@@ -11,6 +11,14 @@ LevelView {
     Travel { x: 433; y: 900; dx: 8; dy: -56; period: 4; phase: 0.1; Art { source: "steam_2.svg" } }
     Travel { x: 473; y: 900; dx: 8; dy: -56; period: 4; phase: 0.45; Art { source: "steam_2.svg" } }
     Travel { x: 510; y: 900; dx: 8; dy: -56; period: 4; phase: 0.78; Art { source: "steam_2.svg" } }
+    Drift { x: 270; y: 1690; dx: 0; dy: -5; period: 3.4; Art { source: "bather.svg" } }
+    Drift { x: 810; y: 1694; dx: 0; dy: -5; period: 3.4; phase: 0.5; Art { source: "bather_2.svg" } }
+    Travel { x: 303; y: 1330; dx: 8; dy: -56; period: 4; phase: 0.1; Art { source: "steam_2.svg" } }
+    Travel { x: 343; y: 1330; dx: 8; dy: -56; period: 4; phase: 0.45; Art { source: "steam_2.svg" } }
+    Travel { x: 380; y: 1330; dx: 8; dy: -56; period: 4; phase: 0.78; Art { source: "steam_2.svg" } }
+    Travel { x: 713; y: 1360; dx: 8; dy: -56; period: 4; phase: 0.1; Art { source: "steam_2.svg" } }
+    Travel { x: 753; y: 1360; dx: 8; dy: -56; period: 4; phase: 0.45; Art { source: "steam_2.svg" } }
+    Travel { x: 790; y: 1360; dx: 8; dy: -56; period: 4; phase: 0.78; Art { source: "steam_2.svg" } }
     Travel { x: 30; y: 434; dx: -22; dy: 380; period: 10.3; phase: 0.26; Art { source: "snow.svg" } }
     Travel { x: 143; y: 795; dx: -54; dy: 380; period: 9.8; phase: 0.79; Art { source: "snow.svg" } }
     Travel { x: 257; y: 394; dx: -88; dy: 380; period: 10.6; phase: 0.43; Art { source: "snow.svg" } }
@@ -72,7 +80,7 @@ LevelView {
         }
     }
     Actor {
-        name: "tub"; x: 165; y: 1530
+        name: "tub"; x: 150; y: 1540
         Look {
             name: "stage_0"
             Art { source: "tub_0.svg" }
@@ -103,7 +111,7 @@ LevelView {
         }
     }
     Actor {
-        name: "cocoa"; x: 925; y: 1530
+        name: "cocoa"; x: 935; y: 1540
         Look {
             name: "stage_0"
             Art { source: "cocoa_0.svg" }

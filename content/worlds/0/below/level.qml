@@ -5,12 +5,16 @@ import Tarvelon.Scene
 // Down Below.
 LevelView {
     Art { source: "backdrop.svg" }
-    Drift { x: 370; y: 520; dx: 40; dy: -24; period: 3; Art { source: "bat.svg" } }
-    Drift { x: 720; y: 470; dx: -36; dy: 20; period: 2.4; Art { source: "bat_2.svg" } }
-    Travel { x: 264; y: 520; dx: 0; dy: 340; period: 2.6; Art { source: "lava.svg" } }
-    Travel { x: 278; y: 520; dx: 0; dy: 340; period: 2.6; phase: 0.5; Art { source: "lava.svg" } }
-    Travel { x: 812; y: 520; dx: 0; dy: 340; period: 2.6; phase: 0.3; Art { source: "lava.svg" } }
-    Travel { x: 830; y: 520; dx: 0; dy: 340; period: 2.6; phase: 0.8; Art { source: "lava.svg" } }
+    Travel { x: 608; y: 556; dx: 26; dy: -110; period: 4.5; phase: 0.1; Art { source: "smoke.svg" } }
+    Travel { x: 608; y: 556; dx: 26; dy: -110; period: 4.5; phase: 0.43; Art { source: "smoke.svg" } }
+    Travel { x: 608; y: 556; dx: 26; dy: -110; period: 4.5; phase: 0.76; Art { source: "smoke.svg" } }
+    Drift { x: 330; y: 590; dx: 30; dy: -24; period: 3; Art { source: "bat.svg" } }
+    Drift { x: 770; y: 570; dx: -30; dy: 20; period: 2.4; Art { source: "bat_2.svg" } }
+    Travel { x: 212; y: 520; dx: 0; dy: 340; period: 2.6; Art { source: "lava.svg" } }
+    Travel { x: 884; y: 520; dx: 0; dy: 340; period: 2.6; phase: 0.5; Art { source: "lava.svg" } }
+    Pulse { x: 150; y: 1290; amount: 0.5; fade: 0.9; period: 2.2; Art { source: "bubble.svg" } }
+    Pulse { x: 900; y: 1310; amount: 0.5; fade: 0.9; period: 2.2; phase: 0.4; Art { source: "bubble.svg" } }
+    Pulse { x: 230; y: 1690; amount: 0.5; fade: 0.9; period: 2.2; phase: 0.7; Art { source: "bubble.svg" } }
     Actor {
         name: "nightlights"; x: 175; y: 1130
         Look { name: "stage_0"; Art { source: "nightlights_0.svg" } }
@@ -53,30 +57,30 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "cocoa_0.svg" }
-            Travel { y: -130; dx: 15; dy: -64; period: 4.5; phase: 0.1; Art { source: "smoke.svg" } }
-            Travel { y: -130; dx: 15; dy: -64; period: 4.5; phase: 0.43; Art { source: "smoke.svg" } }
-            Travel { y: -130; dx: 15; dy: -64; period: 4.5; phase: 0.76; Art { source: "smoke.svg" } }
+            Travel { y: -130; dx: 15; dy: -64; period: 4.5; phase: 0.1; Art { source: "smoke_2.svg" } }
+            Travel { y: -130; dx: 15; dy: -64; period: 4.5; phase: 0.43; Art { source: "smoke_2.svg" } }
+            Travel { y: -130; dx: 15; dy: -64; period: 4.5; phase: 0.76; Art { source: "smoke_2.svg" } }
         }
         Look {
             name: "stage_1"
             Art { source: "cocoa_1.svg" }
-            Travel { y: -92; dx: 18; dy: -74; period: 4.5; phase: 0.1; Art { source: "smoke_2.svg" } }
-            Travel { y: -92; dx: 18; dy: -74; period: 4.5; phase: 0.43; Art { source: "smoke_2.svg" } }
-            Travel { y: -92; dx: 18; dy: -74; period: 4.5; phase: 0.76; Art { source: "smoke_2.svg" } }
+            Travel { y: -92; dx: 18; dy: -74; period: 4.5; phase: 0.1; Art { source: "smoke_3.svg" } }
+            Travel { y: -92; dx: 18; dy: -74; period: 4.5; phase: 0.43; Art { source: "smoke_3.svg" } }
+            Travel { y: -92; dx: 18; dy: -74; period: 4.5; phase: 0.76; Art { source: "smoke_3.svg" } }
         }
         Look {
             name: "stage_2"
             Art { source: "cocoa_2.svg" }
-            Travel { y: -129; dx: 25; dy: -104; period: 4.5; phase: 0.1; Art { source: "smoke_3.svg" } }
-            Travel { y: -129; dx: 25; dy: -104; period: 4.5; phase: 0.43; Art { source: "smoke_3.svg" } }
-            Travel { y: -129; dx: 25; dy: -104; period: 4.5; phase: 0.76; Art { source: "smoke_3.svg" } }
+            Travel { y: -129; dx: 25; dy: -104; period: 4.5; phase: 0.1; Art { source: "smoke_4.svg" } }
+            Travel { y: -129; dx: 25; dy: -104; period: 4.5; phase: 0.43; Art { source: "smoke_4.svg" } }
+            Travel { y: -129; dx: 25; dy: -104; period: 4.5; phase: 0.76; Art { source: "smoke_4.svg" } }
         }
         Look {
             name: "stage_3"
             Art { source: "cocoa_3.svg" }
-            Travel { y: -160; dx: 31; dy: -129; period: 4.5; phase: 0.1; Art { source: "smoke_4.svg" } }
-            Travel { y: -160; dx: 31; dy: -129; period: 4.5; phase: 0.43; Art { source: "smoke_4.svg" } }
-            Travel { y: -160; dx: 31; dy: -129; period: 4.5; phase: 0.76; Art { source: "smoke_4.svg" } }
+            Travel { y: -160; dx: 31; dy: -129; period: 4.5; phase: 0.1; Art { source: "smoke_5.svg" } }
+            Travel { y: -160; dx: 31; dy: -129; period: 4.5; phase: 0.43; Art { source: "smoke_5.svg" } }
+            Travel { y: -160; dx: 31; dy: -129; period: 4.5; phase: 0.76; Art { source: "smoke_5.svg" } }
         }
     }
     Actor {

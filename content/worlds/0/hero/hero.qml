@@ -45,22 +45,22 @@ HeroView {
             Look {
                 name: "tin"
                 Art { source: "lantern_tin_staff.svg" }
-                Sway { x: -246; y: -452; angle: 5; period: 2.8; Art { source: "lantern.svg" } }
+                Sway { x: -230; y: -378; angle: 5; period: 2.8; Art { source: "lantern.svg" } }
             }
             Look {
                 name: "brass"
                 Art { source: "lantern_brass_staff.svg" }
-                Sway { x: -246; y: -452; angle: 5; period: 2.8; Art { source: "lantern_2.svg" } }
+                Sway { x: -230; y: -378; angle: 5; period: 2.8; Art { source: "lantern_2.svg" } }
             }
             Look {
                 name: "ribboned"
                 Art { source: "lantern_ribboned_staff.svg" }
-                Sway { x: -246; y: -452; angle: 5; period: 2.8; Art { source: "lantern_3.svg" } }
+                Sway { x: -230; y: -378; angle: 5; period: 2.8; Art { source: "lantern_3.svg" } }
             }
             Look {
                 name: "winged"
                 Art { source: "lantern_winged_staff.svg" }
-                Sway { x: -246; y: -452; angle: 5; period: 2.8; Art { source: "lantern_4.svg" } }
+                Sway { x: -230; y: -378; angle: 5; period: 2.8; Art { source: "lantern_4.svg" } }
             }
         }
         leftArm: [

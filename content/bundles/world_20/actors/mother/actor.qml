@@ -3,10 +3,10 @@ import Tarvelon.View
 import Tarvelon.Scene
 
 CutSceneActor {
-    x: 830; y: 1620
+    x: 836; y: 1640
     animator: PuppetAnimator { id: moves; figure: figure }
     Puppet {
-        id: figure; size: 0.72; neck: -200
+        id: figure; size: 0.58; neck: -200
         ground: Art { source: "ground.svg" }
         head: Art { source: "head.svg" }
         eyesOpen: Art { source: "eyes_open.svg" }

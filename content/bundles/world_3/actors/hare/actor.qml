@@ -3,10 +3,10 @@ import Tarvelon.View
 import Tarvelon.Scene
 
 CutSceneActor {
-    x: 860; y: 1630
+    x: 866; y: 1556
     animator: PuppetAnimator { id: moves; figure: figure }
     Puppet {
-        id: figure; size: 0.74
+        id: figure; size: 0.7
         ground: Art { source: "ground.svg" }
         body: Art { source: "body.svg" }
         leftArm: Art { source: "left_arm.svg" }

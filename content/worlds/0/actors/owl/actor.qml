@@ -3,7 +3,7 @@ import Tarvelon.View
 import Tarvelon.Scene
 
 CutSceneActor {
-    x: 860; y: 1630
+    x: 826; y: 1630
     animator: PuppetAnimator { id: moves; figure: figure }
     Puppet {
         id: figure; size: 0.68
