@@ -101,5 +101,20 @@ TEST_F(Animation, StoppedParticlesLiveOutTheirLives) {
     EXPECT_EQ(inner->Count(), 0u);
 }
 
+TEST_F(Animation, ParticlesAndGlowsKeepTheirPlaceFromOneFrameToTheNext) {
+    auto* both = Show(R"(Item {
+        x: 600; y: 1200
+        Particles { source: "art/kit/sparkle.svg"; colors: ["red"]; width: 100; height: 100; rate: 20; speed: 0 }
+        Sprite { id: coin; source: "art/icons/gold.svg" }
+    })");
+    const QRect corner(0, 0, 100, 100);
+    const QImage untouched = host.Screenshot().copy(corner);
+    for (const qreal glow : {0.3, 0.6, 0.9}) {
+        ById(both, "coin")->setProperty("glow", glow);
+        RunFor(0.2);
+        EXPECT_EQ(host.Screenshot().copy(corner), untouched) << glow;
+    }
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -18,7 +18,8 @@ struct SeedSequence {
 };
 
 /// A pool of nodes over one texture a colour. Each draws the image `width` wide around its origin.
-class SwarmNode final : public QSGNode {
+/// Not a plain node, below which the software renderer forgets the item's place when only a child changes.
+class SwarmNode final : public QSGTransformNode {
 public:
     SwarmNode(QQuickWindow& window, const std::vector<QImage>& images, qreal width) : _window(window), _width(width) {
         for (const QImage& image : images) {

@@ -29,7 +29,8 @@ QRectF SnappedToPixels(const QRectF& area, const QQuickItem* item) {
 }
 
 /// The image and, above it, its glow once it has one.
-class PictureNode final : public QSGNode {
+/// Not a plain node, below which the software renderer forgets the item's place when only the glow changes.
+class PictureNode final : public QSGTransformNode {
 public:
     PictureNode(QQuickWindow& window, QImage image, const QRectF& area)
         : _window(window), _image(std::move(image)), _area(area), _base(CreateImageNode(window, _image)) {

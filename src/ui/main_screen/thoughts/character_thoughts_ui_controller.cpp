@@ -14,6 +14,12 @@ double Draw(QPointF range) {
     return random::Range(range.x(), range.y());
 }
 
+/// A gesture ends in plain standing, which must not last where the hero rows or sleeps.
+bool HasGotNoFurtherThan(const Animator& hero, const std::string& gesture) {
+    const Clip* clip = hero.FindClip(gesture);
+    return clip && (hero.CurrentState() == gesture || hero.CurrentState() == clip->Next());
+}
+
 }  // namespace
 
 void CharacterThoughtsUIController::Construct(IWorldBonusesService& bonusesService,
@@ -155,7 +161,7 @@ AnimatedThoughtInfo* CharacterThoughtsUIController::Named(std::string_view id) c
 void CharacterThoughtsUIController::Hide(bool force) {
     const std::string restingState = std::exchange(_prevHeroState, {});
     Animator* hero = HeroAnimator();
-    if (!restingState.empty() && hero && hero->CurrentState() == _prevAnimatedThought->HeroAnimation()) {
+    if (!restingState.empty() && hero && HasGotNoFurtherThan(*hero, _prevAnimatedThought->HeroAnimation())) {
         hero->Play(restingState);
     }
     _animator->SetBool("Visible", false);

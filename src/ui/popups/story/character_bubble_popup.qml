@@ -48,7 +48,7 @@ CharacterBubblePopup {
 
             BodyText {
                 id: words
-                anchors { fill: parent; leftMargin: 48; rightMargin: 140; topMargin: 66; bottomMargin: 52 }
+                anchors { fill: parent; leftMargin: 48; rightMargin: 152; topMargin: 66; bottomMargin: 52 }
                 size: 40
                 lineHeight: 1.4
                 align: Qt.AlignLeft
