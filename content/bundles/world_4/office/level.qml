@@ -14,7 +14,7 @@ LevelView {
         Look {
             name: "stage_0"
             Art { source: "keys_0.svg" }
-            Sway { x: 30; y: -132; angle: 8; period: 2.4; Art { source: "key.svg" } }
+            Sway { x: 31; y: -134; angle: 8; period: 2.4; Art { source: "key.svg" } }
         }
         Look { name: "stage_1"; Art { source: "keys_1.svg" } }
         Look { name: "stage_2"; Art { source: "keys_2.svg" } }
