@@ -11,6 +11,7 @@
 #include "core/goals/current_world_goals_service.h"
 #include "core/income/tarvelon_game_worlds_processor.h"
 #include "core/remote_settings/remote_settings_provider.h"
+#include "core/rewards/unopened_rewards.h"
 #include "core/shields/shields_service.h"
 #include "core/shop/shop_service.h"
 #include "core/shop/special_offers_service.h"
@@ -60,6 +61,7 @@ void BindServices(Container& project) {
     project.BindInterfacesAndSelf<CurrentWorldGoalsService, IWorldGoalsService>();
     project.BindInterfacesAndSelf<SpecialOffersService, ISpecialOffersService>();
     project.BindInterfacesAndSelf<TarvelonWorldReseter>();
+    project.BindInterfacesAndSelf<UnopenedRewards>();
     project.BindInterfacesAndSelf<CardsService, ICardsService>();
     project.BindInterfacesAndSelf<GameEventDataProvider, IEventDataProvider>();
     project.BindInterfacesAndSelf<WorldActivationWatcher>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/cutscenes/tarvelon_cutscenes_service.h"
 #include "driver/screen.h"
 #include "support/played_game.h"
 #include "ui/popups/rewards/reward_popup.h"
@@ -84,6 +85,23 @@ TEST_F(RewardPopups, AnAbsenceIsMultipliedByTheSectorOnWhichTheSelectorWasStoppe
     Play("until visible continueButton\ntap continueButton\nuntil not popup WelcomeBackPopup");
 
     EXPECT_NEAR(World().CurrentIncome(), expected, expected / 100);
+}
+
+TEST_F(RewardPopups, AQueuedChestOutlastsACutSceneAndAClosedGameAndPaysOnce) {
+    const auto fillChest = [] { screen::Service<ShopModel>().RedChestReward = {1, {{Reward::Gold, 1, "", {100, 100}}}}; };
+    const RewardSet goldAndChest{{{Reward::Gold, 1}, {Reward::Chest, 1, "red"}}};
+    fillChest();
+    Bonuses().ApplyRewards(goldAndChest, true, "", "", "");
+    screen::Service<TarvelonCutscenesService>().StartCutscene("w0_intro");
+    Play("until not popup RewardPopup \n expect gold 1 \n settle \n expect gold 101");
+
+    Bonuses().ApplyRewards(goldAndChest, true, "", "", "");
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        Play("until world 0");
+        fillChest();
+        Play("settle \n expect gold 202");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 
 namespace tarvelon {
 
+void GiftsSection::Construct(IWorldBonusesService& bonusesService, UnopenedRewards& unopened) {
+    _bonusesService = &bonusesService;
+    _unopened = &unopened;
+}
+
 void GiftsSection::Refresh() {
     _presentBtn->setVisible(_bonusesService->IsPresetBonusAvailable());
     _prayForAdsBtn->setVisible(_bonusesService->IsAdIncomeBonusAvailable());
@@ -29,6 +34,7 @@ void GiftsSection::Awake() {
 
     _subscriptions += _bonusesService->RewardGathered.Subscribe(_screen, &FadingScreen::ShowReward);
     _subscriptions += _bonusesService->RewardsSetGathered.Subscribe(this, &GiftsSection::OnRewardsSetGathered);
+    _subscriptions += _screen->Arrived.Subscribe([this] { _tasks.Restart(OpenLeftovers()); });
 }
 
 void GiftsSection::ShowWhile(const Event<bool>& availableChanged, QQuickItem* button) {
@@ -38,6 +44,15 @@ void GiftsSection::ShowWhile(const Event<bool>& availableChanged, QQuickItem* bu
 void GiftsSection::OnRewardsSetGathered(const RewardSet& rewards, const std::string& placement,
                                         const std::string& sourceId) {
     Popups().Show<RewardPopup>()->Init(rewards, placement, sourceId);
+}
+
+// A cut-scene closes the reward popup whatever is still queued in it, and so does the end of the game's run.
+Task<> GiftsSection::OpenLeftovers() {
+    co_await NextFrame();
+    co_await WaitForClearScreen();
+    if (!_unopened->IsEmpty() && !IsInputBlocked()) {
+        Popups().Show<RewardPopup>()->InitUnopened();
+    }
 }
 
 }  // namespace tarvelon

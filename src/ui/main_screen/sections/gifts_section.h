@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bonuses/i_world_bonuses_service.h"
+#include "core/rewards/unopened_rewards.h"
 #include "ui/main_screen/hud_section.h"
 #include "view/widgets/button.h"
 
@@ -17,7 +18,7 @@ class GiftsSection : public HudSection {
     TARVELON_FIELD(Button, boosterForAdsBtn)
 
 public:
-    void Construct(IWorldBonusesService& bonusesService) { _bonusesService = &bonusesService; }
+    void Construct(IWorldBonusesService& bonusesService, UnopenedRewards& unopened);
 
     void Refresh() override;
 
@@ -27,8 +28,10 @@ protected:
 private:
     void ShowWhile(const Event<bool>& availableChanged, QQuickItem* button);
     void OnRewardsSetGathered(const RewardSet& rewards, const std::string& placement, const std::string& sourceId);
+    Task<> OpenLeftovers();
 
     IWorldBonusesService* _bonusesService = nullptr;
+    UnopenedRewards* _unopened = nullptr;
 };
 
 }  // namespace tarvelon

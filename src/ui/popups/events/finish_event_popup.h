@@ -7,11 +7,10 @@
 namespace tarvelon {
 
 class IAdsService;
-class ICardsService;
 class ICurrentWorldDataProvider;
 class IGameStateDataProvider;
-class IWorldBonusesService;
 class TarvelonWorldModelsRegistry;
+class UnopenedRewards;
 
 /// The result of an event. Its prize is already paid, but for chests and card packs: closing opens each of those in
 /// turn, and then takes a player who is still in the event's world home.
@@ -30,7 +29,7 @@ class FinishEventPopup : public BasePopup {
 
 public:
     void Construct(const TarvelonWorldModelsRegistry& modelsRegistry, ICurrentWorldDataProvider& dataProvider,
-                   IGameStateDataProvider& gameState, IWorldBonusesService& bonusesService, ICardsService& cardsService,
+                   IGameStateDataProvider& gameState, UnopenedRewards& unopened,
                    IAdsService& adsService);
 
     FinishEventPopup* Init(int eventWorldId, int playerPlace, const RewardSet& rewards);
@@ -40,18 +39,13 @@ protected:
     void OnEnable() override { _isClosing = false; }
 
 private:
-    Task<> OpenPrizeAndLeave(RewardSet prize, int place);
-    void Unpack(const RewardInfo& reward, int place);
-    Task<> WaitForPopupsToClose();
+    Task<> OpenPrizeAndLeave();
 
     const TarvelonWorldModelsRegistry* _modelsRegistry = nullptr;
     ICurrentWorldDataProvider* _dataProvider = nullptr;
     IGameStateDataProvider* _gameState = nullptr;
-    IWorldBonusesService* _bonusesService = nullptr;
-    ICardsService* _cardsService = nullptr;
+    UnopenedRewards* _unopened = nullptr;
     IAdsService* _adsService = nullptr;
-    RewardSet _prize;
-    int _playerPlace = 0;
     bool _isClosing = false;
 };
 

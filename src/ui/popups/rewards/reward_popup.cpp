@@ -28,11 +28,12 @@ const Fanfare& FanfareFor(const RewardSet& rewardSet) {
 }  // namespace
 
 void RewardPopup::Construct(const ShopModel& shopModel, IWorldBonusesService& bonusesService,
-                            ICurrentWorldDataProvider& dataProvider, ICardsService& cardsService) {
+                            ICurrentWorldDataProvider& dataProvider, ICardsService& cardsService, UnopenedRewards& unopened) {
     _shopModel = &shopModel;
     _bonusesService = &bonusesService;
     _dataProvider = &dataProvider;
     _cardsService = &cardsService;
+    _queue = &unopened;
 }
 
 RewardPopup* RewardPopup::Init(const RewardInfo& reward, const std::string& placement, const std::string& sourceId) {
@@ -52,52 +53,51 @@ RewardPopup* RewardPopup::Init(const RewardSet& rewardSet, const std::string& pl
     return this;
 }
 
+void RewardPopup::InitUnopened() {
+    RewardItemView::ShowAll(_rewardViews, {});
+    CloseButtonEventHandler();
+}
+
 void RewardPopup::CloseButtonEventHandler() {
-    if (_queue.empty()) {
+    if (const auto next = _queue->TakeNext()) {
+        Unpack(*next);
+    } else {
         BasePopup::CloseButtonEventHandler();
-        return;
     }
-    const Unopened next = _queue.front();
-    _queue.pop_front();
-    Unpack(next);
 }
 
 void RewardPopup::Present(const RewardSet& rewardSet, const std::string& placement, const std::string& sourceId) {
     const auto rewards = rewardSet.SortedRewards();
     RewardItemView::ShowAll(_rewardViews, rewards);
-    for (const RewardInfo& reward : rewards) {
-        if (reward.NeedsOpening()) {
-            _queue.push_back({reward, placement, sourceId});
-        }
-    }
+    _queue->Add(rewards, placement, sourceId);
 }
 
 void RewardPopup::Unpack(const Unopened& item) {
-    if (item.reward.RewardType == Reward::Chest) {
+    if (item.Reward.RewardType == Reward::Chest) {
         OpenChest(item);
     } else {
-        OpenPack(item.reward);
+        OpenPack(item.Reward);
     }
 }
 
 void RewardPopup::OpenChest(const Unopened& chest) {
-    const ChestKind kind = ChestKind::Of(chest.reward.RewardItemId);
+    const ChestKind kind = ChestKind::Of(chest.Reward.RewardItemId);
     const double income = _dataProvider->CurrentWorldState().BasePassiveIncomePerSecond;
     const RewardSet contents = _shopModel->GetChestRewardTemplate(kind.grade)
-                                   .EvaluateSet(income, static_cast<float>(chest.reward.RewardValue));
-    _bonusesService->ApplyRewards(contents, false, chest.placement.empty() ? "chest" : chest.placement,
-                                  chest.sourceId.empty() ? "open chest" : chest.sourceId, {});
+                                   .EvaluateSet(income, static_cast<float>(chest.Reward.RewardValue));
+    _bonusesService->ApplyRewards(contents, false, chest.Placement.empty() ? "chest" : chest.Placement,
+                                  chest.SourceId.empty() ? "open chest" : chest.SourceId, {});
 
     _chestBody->SetSource(kind.body);
     _chestTop->SetSource(kind.top);
-    Present(contents, chest.placement, chest.sourceId);
+    Present(contents, chest.Placement, chest.SourceId);
     _animator->Play(FanfareFor(contents).chestState);
     feedback::Play(RewardChestSoundId, true);
 }
 
 void RewardPopup::OpenPack(const RewardInfo& pack) {
     _cardsService->OpenCardsPack(CollectibleCardsModel::PackIndexOf(pack.RewardItemId));
-    if (_queue.empty()) {
+    if (_queue->IsEmpty()) {
         BasePopup::CloseButtonEventHandler();
     } else {
         _routines.Restart(GoOnAfterPack());

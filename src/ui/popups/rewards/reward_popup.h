@@ -1,9 +1,8 @@
 #pragma once
 
-#include <deque>
-
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/cards/i_cards_service.h"
+#include "core/rewards/unopened_rewards.h"
 #include "core/worlds/i_current_world_data_provider.h"
 #include "ui/popups/rewards/reward_item_view.h"
 #include "ui_framework/windows/base_popup.h"
@@ -24,20 +23,18 @@ class RewardPopup : public BasePopup {
 
 public:
     void Construct(const ShopModel& shopModel, IWorldBonusesService& bonusesService,
-                   ICurrentWorldDataProvider& dataProvider, ICardsService& cardsService);
+                   ICurrentWorldDataProvider& dataProvider, ICardsService& cardsService, UnopenedRewards& unopened);
 
     /// A chest or a pack that comes alone is opened at once.
     RewardPopup* Init(const RewardInfo& reward, const std::string& placement, const std::string& sourceId);
     RewardPopup* Init(const RewardSet& rewardSet, const std::string& placement, const std::string& sourceId);
+    /// Begins with the queue: for what was won elsewhere, or was left in it by a cut-scene or a closed game.
+    void InitUnopened();
 
     void CloseButtonEventHandler() override;
 
 private:
-    struct Unopened {
-        RewardInfo reward;
-        std::string placement;
-        std::string sourceId;
-    };
+    using Unopened = UnopenedRewards::Item;
 
     /// Fills the slots, and queues whatever needs opening, also beyond the slots.
     void Present(const RewardSet& rewardSet, const std::string& placement, const std::string& sourceId);
@@ -50,7 +47,7 @@ private:
     IWorldBonusesService* _bonusesService = nullptr;
     ICurrentWorldDataProvider* _dataProvider = nullptr;
     ICardsService* _cardsService = nullptr;
-    std::deque<Unopened> _queue;
+    UnopenedRewards* _queue = nullptr;
 };
 
 }  // namespace tarvelon
