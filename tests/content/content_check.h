@@ -63,6 +63,8 @@ void CheckModels(const GameContent& game, std::vector<std::string>& faults);
 /// What the goals, offers, cards and events take for granted.
 void CheckProgression(const GameContent& game, std::vector<std::string>& faults);
 
+/// The models fit the screens that have a fixed number of views for them.
+void CheckScreens(const GameContent& game, const IContent& code, std::vector<std::string>& faults);
 /// Every asset, sound, text and item that a model names exists.
 void CheckReferences(const GameContent& game, const IContent& files, std::vector<std::string>& faults);
 

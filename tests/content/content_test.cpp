@@ -8,6 +8,8 @@ namespace tarvelon {
 namespace {
 
 struct Content : testing::Test, TestEngine {
+    Content() { code.root = SourceDir() / "src"; }
+
     /// One fault a line.
     std::string Faults() {
         std::vector<std::string> faults;
@@ -15,12 +17,15 @@ struct Content : testing::Test, TestEngine {
             const GameContent game = LoadGameContent(content);
             CheckModels(game, faults);
             CheckProgression(game, faults);
+            CheckScreens(game, code, faults);
             CheckReferences(game, content, faults);
         } catch (const ContentError& failure) {
             faults.emplace_back(failure.what());
         }
         return fmt::format("{}", fmt::join(faults, "\n"));
     }
+
+    FakeContent code;
 };
 
 TEST_F(Content, HasNoFault) {
@@ -29,8 +34,6 @@ TEST_F(Content, HasNoFault) {
 }
 
 TEST_F(Content, IsAllThereAndAllUsed) {
-    FakeContent code;
-    code.root = SourceDir() / "src";
     std::vector<std::string> faults;
     CheckUsage(code, content, faults);
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
@@ -47,6 +50,10 @@ TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
         {"models/game.json", "/AbsenceTiers/1/Factor", 1, "$.AbsenceTiers[1].Factor: unknown key"},
         {"models/game.json", "/AbsenceTiers/0/AbsenceDurationSec", 1e9, "$.AbsenceTiers: must be in ascending order"},
         {"models/shop.json", "/Boosters/0/Id", "lost", "$.Boosters[0].Id: there is no \"lost_desc\""},
+        {"models/shop.json", "/GoldOffers/4", {{"Id", "prophecy_5"}}, "$.GoldOffers: ui/popups/shop/buy_gold_popup.qml has room for 4"},
+        {"models/shop.json", "/SpecialGoldOffers/0/Id", "lost", "$.SpecialGoldOffers[0].Id: there is no \"art/shop/packs/lost.svg\""},
+        {"models/game.json", "/BoostersForADRewardsTemplate/AvailableRewardTypes/8", nlohmann::json::object(),
+         "$.BoostersForADRewardsTemplate.AvailableRewardTypes: needs a prize for each of the wheel's 8 sectors"},
         {"strings/common.json", "/ok/ru", "", "$.ok.ru: the text is missing"},
         {world, "/WorldId", 20, "$.WorldId: world 20 belongs in world_20.json"},
         {world, "/MusicsByChapter/0", "silence", "$.MusicsByChapter[0]: there is no \"silence\""},
@@ -62,6 +69,12 @@ TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
         content.overrides[file] = document.dump();
         EXPECT_THAT(Faults(), testing::HasSubstr(file + ": " + fault));
     }
+}
+
+TEST_F(Content, AWheelThatStopsBeforeItHasSpunUpIsRefused) {
+    code.overrides["ui/popups/wheel/watch_ad_for_booster_popup.qml"] =
+        "rotationPerSecondMax: 720; rotationAccelerationPerSec: 360; rotationBeforeStartStoppingMinSec: 1.9";
+    EXPECT_THAT(Faults(), testing::HasSubstr("the spin is shorter than the spin-up"));
 }
 
 }  // namespace

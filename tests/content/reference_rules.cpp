@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "content/content_check.h"
+#include "core/shop/i_special_offers_service.h"
 
 namespace tarvelon {
 namespace {
@@ -23,6 +24,8 @@ const Rule Rules[] = {
      {"{}", "{}_desc"}},
     {std::regex("Templates/GoalType$"), &Catalogue::texts, {"{}_goal_name", "{}_goal_description"}},
     {std::regex("Collectables/Presets/Id$"), &Catalogue::texts, {"{}_collectable_name"}},
+    {std::regex("SpecialGoldOffers/Id$"), &Catalogue::texts, {"offer_{}"}},
+    {std::regex("SpecialGoldOffers/Id$"), &Catalogue::assets, {"art/shop/packs/{}.svg"}},
 };
 
 class References {
@@ -99,6 +102,12 @@ std::vector<std::string> TextsOf(const TarvelonWorldModel& world) {
         const auto number = id == 0 ? std::to_string(chapter) : fmt::format("{}_{}", id, chapter);
         keys.push_back(fmt::format("episode_{}_name", number));
         keys.push_back(fmt::format("episode_{}_description", number));
+        keys.push_back(fmt::format("episode_{}_id", chapter));
+    }
+    const std::size_t holinessLevels = world.CharacterRewards ? world.CharacterRewards->CharacterLevelRewards.size() : 0;
+    for (std::size_t level = 1; level <= holinessLevels; ++level) {
+        keys.push_back(fmt::format("Holiness_{}", level));
+        keys.push_back(fmt::format("Holiness_qoute_{}", level));
     }
     return keys;
 }
@@ -110,6 +119,11 @@ void CheckReferences(const GameContent& game, const IContent& files, std::vector
     const References references(game, catalogue);
     for (const auto& path : files.List("models")) {
         references.Walk(Document::parse(*files.Read(path)), path, Place(faults, path));
+    }
+    for (int picture = 0; picture < ISpecialOffersService::MemePackViewsCount; ++picture) {
+        const Place place = Place(faults, "models/shop.json")["MemePackOffer"];
+        references.RequireText(fmt::format("meme_{}", picture), place);
+        references.Walk(fmt::format("art/shop/memes/{}.svg", picture), "", place);
     }
     for (const int id : game.Worlds.AvailableWorldsIds()) {
         for (const auto& key : TextsOf(*game.Worlds.GetWorldModel(id))) {

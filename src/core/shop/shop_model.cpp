@@ -1,16 +1,9 @@
 #include "core/shop/shop_model.h"
 
-#include "engine/json_cursor.h"
 #include "engine/log.h"
 #include "engine/lookup.h"
 
 namespace tarvelon {
-
-void ShopModel::AfterRead(const JsonReader& reader) const {
-    if (GoldOffers.size() > MostGoldOffers) {
-        reader.Fail("has more GoldOffers than the gold shop can show");
-    }
-}
 
 std::vector<const InnapInfo*> ShopModel::AllOffers() const {
     std::vector offers{&MemePackOffer, &HollyWaterPackOffer, &NoAdsOffer, &NoAdsOfferOnSale};

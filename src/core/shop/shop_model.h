@@ -19,10 +19,6 @@ struct ShopModel {
     static constexpr std::string_view MediumCardsChestId = "med";
     static constexpr std::string_view BigCardsChestId = "big";
 
-    /// As many as the gold shop has room for.
-    static constexpr std::size_t MostGoldOffers = 4;
-
-    void AfterRead(const JsonReader& reader) const;
 
     /// Every offer, in the order that an id is looked for.
     std::vector<const InnapInfo*> AllOffers() const;

@@ -8,6 +8,7 @@ BuyGoldPopup {
     togglesRoot: dots
     toggleTemplate: Toggle {
         id: dot
+        objectName: "toggles"
 
         width: 96
         height: 96
@@ -44,7 +45,7 @@ BuyGoldPopup {
     noAdsRewards: passRewards
 
     chestsRoot: cardPacks
-    chestTemplate: CardPackTile {}
+    chestTemplate: CardPackTile { objectName: "chests" }
     chestClaimButton: claim
     chestAvailableRoot: claim
     chestUnavailableRoot: waiting

@@ -14,9 +14,8 @@ constexpr double RestSeconds = 0.5;
 
 }  // namespace
 
-void WatchADForBoosterPopup::Construct(IWorldBonusesService& bonusesService, const TarvelonGameModel& gameModel,
+void WatchADForBoosterPopup::Construct(const TarvelonGameModel& gameModel,
                                        IAudioService& audio) {
-    _bonusesService = &bonusesService;
     _prizes = &gameModel.BoostersForADRewardsTemplate;
     _audio = &audio;
 }
@@ -24,9 +23,6 @@ void WatchADForBoosterPopup::Construct(IWorldBonusesService& bonusesService, con
 void WatchADForBoosterPopup::Awake() {
     BindButtons({_refuseButton, _watchAdButton, _getNoAdsButton}, AdNotWatched);
     FillSectors();
-    if (_rotationBeforeStartStoppingMinSec < _rotationPerSecondMax / _rotationAccelerationPerSec) {
-        log::Error("The wheel's spin is shorter than its spin-up!");
-    }
 }
 
 void WatchADForBoosterPopup::OnEnable() {
@@ -55,11 +51,7 @@ void WatchADForBoosterPopup::Accept(bool /*watched*/) {
 
 void WatchADForBoosterPopup::FillSectors() {
     const auto& records = _prizes->AvailableRewardTypes;
-    if (std::ssize(records) != _boosters.size()) {
-        log::Error("The wheel has {} sectors for {} prizes!", _boosters.size(), records.size());
-        return;
-    }
-    for (qsizetype i = 0; i < _boosters.size(); ++i) {
+    for (qsizetype i = 0; i < std::min<qsizetype>(_boosters.size(), std::ssize(records)); ++i) {
         _boosters[i]->Init(records[i]);
     }
 }

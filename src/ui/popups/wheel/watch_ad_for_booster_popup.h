@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/bonuses/i_world_bonuses_service.h"
 #include "core/game/tarvelon_game_model.h"
 #include "services/audio/i_audio_service.h"
 #include "ui/popups/bonuses/rewarded_ad_popup.h"
@@ -36,7 +35,7 @@ class WatchADForBoosterPopup : public RewardedAdPopup {
     TARVELON_VALUE(float, loopSoundTimeout, 1.4F)
 
 public:
-    void Construct(IWorldBonusesService& bonusesService, const TarvelonGameModel& gameModel, IAudioService& audio);
+    void Construct(const TarvelonGameModel& gameModel, IAudioService& audio);
 
 protected:
     void Awake() override;
@@ -52,7 +51,6 @@ private:
     Task<> Turn(WheelSpin spin, double startTime, double until);
     void SetRotation(double angle);
 
-    IWorldBonusesService* _bonusesService = nullptr;
     const RewardTemplate* _prizes = nullptr;
     IAudioService* _audio = nullptr;
 };

@@ -10,6 +10,8 @@ WatchADForBoosterPopup {
     rotatingWheel: disc
     wheelCenter: hub
     boosters: [prize0, prize1, prize2, prize3, prize4, prize5, prize6, prize7]
+    rotationPerSecondMax: 720
+    rotationAccelerationPerSec: 720
     rotationDeaccelerationPerSec: 300
     rotationBeforeStartStoppingMinSec: 1.6
     rotationBeforeStartStoppingMaxSec: 2.2
