@@ -3,6 +3,7 @@
 #include "core/events/tarvelon_event_model.h"
 #include "core/remote_settings/remote_settings.h"
 #include "core/state/tarvelon_event_state.h"
+#include "ui/popups/chapters/world_travel.h"
 #include "ui/popups/events/event_rewards_popup.h"
 #include "ui/popups/events/finish_event_popup.h"
 #include "ui/popups/events/leaderboard_popup.h"
@@ -53,19 +54,8 @@ void EventSection::OnEventButtonClick() {
     _lastEventBtnClickTime = engine::Time();
     if (!_events->WasUserEnteredAvailableEvent()) {
         _announcement.Restart(ShowNewEventPopupWhenReady());
-        return;
-    }
-    _adsService->ShowInterstitial(LocationChangePlacement, [self = QPointer(this)](bool) {
-        if (self) {
-            self->EnterEvent();
-        }
-    });
-}
-
-// The event may have ended during the advertisement.
-void EventSection::EnterEvent() {
-    if (const auto state = _events->ActiveEventState()) {
-        _gameState->SwitchToWorld(state->EventWorldId);
+    } else {
+        EnterEventAfterAd(*_adsService, *_gameState, *_events);
     }
 }
 

@@ -39,7 +39,6 @@ protected:
 private:
     void ShowEventButton(bool isNew);
     void OnEventButtonClick();
-    void EnterEvent();
     void OnNewEventStarted();
     Task<> ShowNewEventPopupWhenReady();
     void OnEventFinished(int eventWorldId, int playerPlace, const RewardSet& rewards);

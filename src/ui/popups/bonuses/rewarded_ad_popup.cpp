@@ -5,6 +5,11 @@
 
 namespace tarvelon {
 
+void RewardedAdPopup::Construct(IShopService& shopService, IWorldBonusesService& bonusesService) {
+    _shopService = &shopService;
+    _bonusesService = &bonusesService;
+}
+
 void RewardedAdPopup::CloseButtonEventHandler() {
     if (!_isWatching && !_isBlocked) {
         BasePopup::CloseButtonEventHandler();

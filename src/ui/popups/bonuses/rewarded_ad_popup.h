@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bonuses/i_world_bonuses_service.h"
 #include "core/shop/i_shop_service.h"
 #include "ui_framework/windows/base_popup.h"
 #include "view/widgets/button.h"
@@ -15,7 +16,7 @@ class RewardedAdPopup : public BasePopup {
     TARVELON_INJECT(BasePopup)
 
 public:
-    void Construct(IShopService& shopService) { _shopService = &shopService; }
+    void Construct(IShopService& shopService, IWorldBonusesService& bonusesService);
 
     /// Does nothing while an advertisement runs or closing is blocked.
     void CloseButtonEventHandler() override;
@@ -48,6 +49,7 @@ protected:
     void BlockClosing();
 
     IShopService* _shopService = nullptr;
+    IWorldBonusesService* _bonusesService = nullptr;
 
 private:
     void OnDeclined();

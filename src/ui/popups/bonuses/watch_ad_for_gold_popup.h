@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/bonuses/i_world_bonuses_service.h"
 #include "ui/popups/bonuses/rewarded_ad_popup.h"
 #include "view/drawing/label.h"
 
@@ -10,23 +9,16 @@ namespace tarvelon {
 class WatchADForGoldPopup : public RewardedAdPopup {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_INJECT(RewardedAdPopup)
     TARVELON_FIELD(Button, refuseButton)
     TARVELON_FIELD(Button, watchAdButton)
     TARVELON_FIELD(Button, getNoAdsButton)
     TARVELON_FIELD(Label, value)
-
-public:
-    void Construct(IWorldBonusesService& bonusesService) { _bonusesService = &bonusesService; }
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void Decline() override;
     void Accept(bool watched) override;
-
-private:
-    IWorldBonusesService* _bonusesService = nullptr;
 };
 
 }  // namespace tarvelon

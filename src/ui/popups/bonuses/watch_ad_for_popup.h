@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/bonuses/i_world_bonuses_service.h"
 #include "ui/popups/bonuses/rewarded_ad_popup.h"
 #include "view/drawing/label.h"
 #include "view/drawing/sprite.h"
@@ -11,7 +10,6 @@ namespace tarvelon {
 class WatchADForPopup : public RewardedAdPopup {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_INJECT(RewardedAdPopup)
     TARVELON_FIELD(Button, refuseButton)
     TARVELON_FIELD(Button, watchAdButton)
     TARVELON_FIELD(Button, getNoAdsButton)
@@ -22,8 +20,6 @@ class WatchADForPopup : public RewardedAdPopup {
     TARVELON_FIELD(Sprite, boosterIcon)
 
 public:
-    void Construct(IWorldBonusesService& bonusesService) { _bonusesService = &bonusesService; }
-
     void InitDoubleTap() { SetMode(ADMode::DoubleTap); }
     void InitDoublePrayers() { SetMode(ADMode::DoublePassive); }
     void InitBonusIncome();
@@ -39,7 +35,6 @@ private:
 
     void SetMode(ADMode mode);
 
-    IWorldBonusesService* _bonusesService = nullptr;
     ADMode _mode = ADMode::DoubleTap;
     std::string _boosterId;
 };

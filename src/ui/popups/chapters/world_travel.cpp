@@ -1,6 +1,8 @@
 #include "ui/popups/chapters/world_travel.h"
 
 #include "ads/i_ads_service.h"
+#include "core/events/i_event_data_provider.h"
+#include "core/state/tarvelon_event_state.h"
 #include "core/game/i_game_state_data_provider.h"
 #include "engine/numbers.h"
 #include "engine/waits.h"
@@ -18,6 +20,14 @@ Task<> ShowLocationChangeAd(IAdsService* adsService) {
 
 void SwitchWorldAfterAd(IAdsService& adsService, IGameStateDataProvider& game, int worldId) {
     adsService.ShowInterstitial(LocationChangePlacement, [&game, worldId](bool) { game.SwitchToWorld(worldId); });
+}
+
+void EnterEventAfterAd(IAdsService& adsService, IGameStateDataProvider& game, IEventDataProvider& events) {
+    adsService.ShowInterstitial(LocationChangePlacement, [&game, &events](bool) {
+        if (const auto event = events.ActiveEventState()) {
+            game.SwitchToWorld(event->EventWorldId);
+        }
+    });
 }
 
 Task<> WaitForRewardPopups(UIService* uiService) {

@@ -7,6 +7,7 @@
 namespace tarvelon {
 
 class IAdsService;
+class IEventDataProvider;
 class IGameStateDataProvider;
 class UIService;
 
@@ -15,6 +16,8 @@ Task<> ShowLocationChangeAd(IAdsService* adsService);
 
 /// Switches after that interstitial, whatever becomes of the caller meanwhile.
 void SwitchWorldAfterAd(IAdsService& adsService, IGameStateDataProvider& game, int worldId);
+/// The same for the running event's world, unless the event is over by then.
+void EnterEventAfterAd(IAdsService& adsService, IGameStateDataProvider& game, IEventDataProvider& events);
 
 /// Ends when the player has seen a reward that was just given, and any card pack in it.
 Task<> WaitForRewardPopups(UIService* uiService);

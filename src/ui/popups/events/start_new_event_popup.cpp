@@ -7,6 +7,7 @@
 #include "core/game/i_game_state_data_provider.h"
 #include "core/state/tarvelon_event_state.h"
 #include "core/worlds/tarvelon_world_models_registry.h"
+#include "ui/popups/chapters/world_travel.h"
 #include "ui_framework/windows/ui_service.h"
 
 namespace tarvelon {
@@ -32,12 +33,7 @@ void StartNewEventPopup::Awake() {
 }
 
 void StartNewEventPopup::GoToEvent() {
-    _adsService->ShowInterstitial(LocationChangePlacement, [events = _events, gameState = _gameState](bool) {
-        // The event may have ended while its announcement or the advertisement was up.
-        if (const auto event = events->ActiveEventState()) {
-            gameState->SwitchToWorld(event->EventWorldId);
-        }
-    });
+    EnterEventAfterAd(*_adsService, *_gameState, *_events);
     _uiService->Popups().Close(this);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/bonuses/i_world_bonuses_service.h"
 #include "ui/popups/bonuses/rewarded_ad_popup.h"
 #include "view/drawing/label.h"
 
@@ -10,15 +9,11 @@ namespace tarvelon {
 class AngelGuardianPopup : public RewardedAdPopup {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_INJECT(RewardedAdPopup)
     TARVELON_FIELD(Button, getButton)
     TARVELON_FIELD(Button, get2xButton)
     TARVELON_FIELD(Button, get2xNoAdsButton)
     TARVELON_FIELD(Label, valueText)
     TARVELON_TEXT(collectSound, "guardian_click")
-
-public:
-    void Construct(IWorldBonusesService& bonusesService) { _bonusesService = &bonusesService; }
 
 protected:
     void Awake() override;
@@ -28,8 +23,6 @@ protected:
 
 private:
     void Gather(bool doubled);
-
-    IWorldBonusesService* _bonusesService = nullptr;
 };
 
 }  // namespace tarvelon

@@ -10,11 +10,6 @@ constexpr auto DescriptionLangKey = "heavenly_prayer_popup_desc2";
 
 }  // namespace
 
-void HeavenlyPrayerPopup::Construct(const TarvelonGameModel& gameModel, IWorldBonusesService& bonusesService) {
-    _gameModel = &gameModel;
-    _bonusesService = &bonusesService;
-}
-
 void HeavenlyPrayerPopup::InitView() {
     SetCloseOnClickingBack(!IsFree());
     _closeButton->setVisible(!IsFree());

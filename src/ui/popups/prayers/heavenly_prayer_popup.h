@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/bonuses/i_world_bonuses_service.h"
 #include "core/game/tarvelon_game_model.h"
 #include "ui/popups/bonuses/rewarded_ad_popup.h"
 #include "view/drawing/label.h"
@@ -24,7 +23,7 @@ class HeavenlyPrayerPopup : public RewardedAdPopup {
     TARVELON_FIELD(Sprite, art)
 
 public:
-    void Construct(const TarvelonGameModel& gameModel, IWorldBonusesService& bonusesService);
+    void Construct(const TarvelonGameModel& gameModel) { _gameModel = &gameModel; }
 
     /// Shows the open offer, if there is one. Every opening does so too.
     void InitView();
@@ -38,7 +37,6 @@ protected:
 
 private:
     const TarvelonGameModel* _gameModel = nullptr;
-    IWorldBonusesService* _bonusesService = nullptr;
 };
 
 }  // namespace tarvelon
