@@ -126,5 +126,27 @@ TEST_F(OtherCampaigns, OneWithAPriceCanBeBoughtAndItsFailedDownloadTriedAgain) {
             expect errors 0)");
 }
 
+TEST_F(OtherCampaigns, AnEpisodeWhoseDownloadFailedStaysBoughtAndIsFetchedOnTheWayThere) {
+    StartAndGoOffline();
+    World().JumpToChapter(2);
+    screen::Service<IShopService>().Wallet().TopUpGold(50);
+    Play(R"(wait 1
+            settle
+            tap extraEpisodesBtn
+            tap toggles[1]
+            tap unlockEpisodeButton
+            until popup WaitForConnectionPopup
+            tap close
+            until not popup ExtraEpisodesPopup
+            tap extraEpisodesBtn
+            tap playEpisodeButton
+            wait 20
+            expect not ready
+            online
+            settle
+            expect world 2
+            expect errors 0)");
+}
+
 }  // namespace
 }  // namespace tarvelon

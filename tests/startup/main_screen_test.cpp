@@ -1,3 +1,4 @@
+#include "core/clock/i_time_provider.h"
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/cards/i_cards_service.h"
 #include "core/events/i_event_data_provider.h"
@@ -92,6 +93,23 @@ TEST_F(MainScreen, TheFirstPackBringsTheCardsButtonAndItsHintOnce) {
     EXPECT_EQ(engine::Port<IPreferences>().GetInt("OpenCardsCollectionsTutorialFinished"), 1);
     Service<ICardsService>().OpenCardsPack(0);
     Play("settle \n expect not visible fingertip");
+}
+
+TEST_F(MainScreen, TheHeroApplaudsANewStageOnceTheUpgradesAreClosed) {
+    screen::Find("CharacterThoughtsUIController")->setProperty("thumpsUpProbablityOnUpgradeThresholdReached", 1);
+    const TarvelonUpgradeInfo& upgrade = World().CurrentWorldModel().UpgradesInChapter(0)[0][0];
+    Play("tap upgradesBtn");
+    World().SetUpgradeLevel(upgrade.Id, upgrade.GetProgressThresholds(1).end, true);
+    Play("wait 1 \n tap close \n wait 1.2 \n expect not visible likeThought \n wait 0.6 \n expect visible likeThought");
+}
+
+TEST_F(MainScreen, ALongMoveShowsItsHoursAndAShortOneDoesNot) {
+    BuyWholeChapter();
+    Play("settle \n tap chaptersBtn \n tap unlockEpisodeButton \n settle \n tap chaptersBtn");
+    for (const auto& [seconds, text] : {std::pair{3720.5, "01:02:00"}, {119.5, "01:59"}}) {
+        World().CurrentWorldState().MovingChapterEndTimeSec = Service<ITimeProvider>().TotalSeconds() + seconds;
+        Play(fmt::format("wait 0.1 \n expect text movingTimeLeft {}", text));
+    }
 }
 
 }  // namespace

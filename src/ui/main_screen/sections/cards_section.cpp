@@ -31,6 +31,7 @@ void CardsSection::Awake() {
 }
 
 void CardsSection::OnCardsPackOpened(const std::vector<std::string>& cardIds) {
+    Refresh();
     if (!IsInputBlocked()) {
         Popups().Show<OpenCardsChestPopup>()->Init(cardIds);
     }

@@ -56,6 +56,7 @@ CharacterThoughtsUIController {
             }
             Thought {
                 thoughtId: "like"
+                objectName: "likeThought"
                 heroAnimation: "like"
                 manual: true
                 Pulse { amount: 0.16; period: 0.8; Dream { name: "thumb_up" } }

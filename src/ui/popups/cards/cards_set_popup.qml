@@ -9,6 +9,7 @@ CardsSetPopup {
     getCardsButton: more
     cardsRoot: sheet
     cardTemplate: PlayingCard {
+        objectName: "cardViews"
         size: 232
         button: tap
         scale: tap.down ? 0.95 : 1

@@ -8,7 +8,7 @@ LevelCarousel {
     togglesRoot: dots
     prevChapterButton: previous
     nextChapterButton: next
-    pageTemplate: ChapterPage {}
+    pageTemplate: ChapterPage { objectName: "chapterUIViews" }
     toggleTemplate: Toggle {
         id: dot
         objectName: "toggles"

@@ -5,7 +5,7 @@ import Tarvelon.Ui
 ChaptersAllPopup {
     scroll: list
     campaignsRoot: blocks
-    campaignTemplate: CampaignBlock {}
+    campaignTemplate: CampaignBlock { objectName: "campaigns" }
 
     Panel {
         id: panel

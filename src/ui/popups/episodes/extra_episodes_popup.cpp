@@ -48,6 +48,10 @@ void ExtraEpisodesPopup::BuildPages() {
 }
 
 void ExtraEpisodesPopup::OnEnable() {
+    if (!_game->HasNewExtraWorlds() && _pages->SelectedChapterIndex() >= 0) {
+        UpdateChapterData();
+        return;
+    }
     const int worldId = _game->HasNewExtraWorlds() ? _game->NewAvailableExtraWorldId() : _game->FocusedExtraWorldId();
     const auto found = std::ranges::find(_episodes, worldId, &TarvelonWorldModel::WorldId);
     _pages->SelectChapter(found == _episodes.end() ? 0 : static_cast<int>(found - _episodes.begin()));

@@ -5,7 +5,7 @@ import Tarvelon.Ui
 EventRewardsPopup {
     currentScore: score.label
     eventScoreIcon: score.image
-    stageTemplate: EventStageRow { scoreIcon: score.image.source }
+    stageTemplate: EventStageRow { objectName: "rewardGoalsItems"; scoreIcon: score.image.source }
     stagesRoot: stages
 
     Panel {

@@ -4,7 +4,7 @@ import Tarvelon.Ui
 
 LeaderboardPopup {
     recordsRoot: records
-    recordPrototype: LeaderboardRow { scoreIcon.source: own.scoreIcon.source }
+    recordPrototype: LeaderboardRow { objectName: "recordViews"; scoreIcon.source: own.scoreIcon.source }
     scroll: list
     playerRecord: own
     eventScoreIcon: own.scoreIcon

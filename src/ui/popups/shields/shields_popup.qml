@@ -4,7 +4,7 @@ import Tarvelon.Ui
 
 ShieldsPopup {
     shieldSocketViews: [first, second, third]
-    shieldTemplate: ShieldTile { draggableView: carried }
+    shieldTemplate: ShieldTile { objectName: "shieldViews"; draggableView: carried }
     shieldsRoot: shelf
     infoButton: info
 

@@ -48,18 +48,16 @@ void UnlockedUpgradeUIController::UpdateCurrentState() {
 void UnlockedUpgradeUIController::UpdateUpgradeLevel(bool playerAction) {
     const int nextThreshold = Model().GetProgressThresholds(_currentLevel).end;
     _currentLevel = _world->GetUpgradeLevel(Model().Id);
-    _stage = FindStage();
+    log::Info("Updating current upgrade level to {}", _currentLevel);
+    const bool wasUpgrading = std::exchange(_stage, FindStage()) == Stage::Upgrading;
+    if (wasUpgrading != (_stage == Stage::Upgrading)) {
+        log::Info("Setting upgrading. Is upgrading = {}", !wasUpgrading);
+    }
     ShowStage();
     DrawLevel();
     Reprice();
     if (_stage == Stage::Upgrading) {
-        const int awaited = _currentLevel + 1;
-        const auto [isEvent, world, chapter] =
-            std::tuple(_world->IsEvent(), _world->CurrentWorldId(), _world->CurrentChapterId());
-        _totalUpgradeTimeSeconds = Model().GetUpgradeTimerSecondsAtLevel(awaited, isEvent, world, chapter);
-        _skipUpgradeSeconds = Model().GetSkipTimeSecondsAtLevel(awaited, isEvent, world, chapter);
-        _targetUpgradeLevel->SetText(LevelText(awaited));
-        DrawCountdown();
+        ShowAwaitedLevel();
     }
     if (playerAction) {
         Celebrate(_currentLevel >= nextThreshold);
@@ -108,6 +106,17 @@ void UnlockedUpgradeUIController::DrawLevel() {
 void UnlockedUpgradeUIController::UpdateBuyLabels(int levels, double price) {
     BaseUpgradeUIController::UpdateBuyLabels(levels, price);
     _levelsToBuyLbl->SetText(fmt::format("+{} {}", levels, Localize("level")));
+}
+
+void UnlockedUpgradeUIController::ShowAwaitedLevel() {
+    const int awaited = _currentLevel + 1;
+        const auto [isEvent, world, chapter] =
+            std::tuple(_world->IsEvent(), _world->CurrentWorldId(), _world->CurrentChapterId());
+        _totalUpgradeTimeSeconds = Model().GetUpgradeTimerSecondsAtLevel(awaited, isEvent, world, chapter);
+        _skipUpgradeSeconds = Model().GetSkipTimeSecondsAtLevel(awaited, isEvent, world, chapter);
+        _targetUpgradeLevel->SetText(LevelText(awaited));
+    log::Info("Updating target upgrade level to {}", awaited);
+    DrawCountdown();
 }
 
 void UnlockedUpgradeUIController::DrawCountdown() {

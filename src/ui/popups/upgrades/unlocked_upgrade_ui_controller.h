@@ -60,6 +60,7 @@ private:
     Stage FindStage() const;
     void ShowStage();
     void DrawLevel();
+    void ShowAwaitedLevel();
     void DrawCountdown();
     void Celebrate(bool hasCrossedThreshold) const;
     Task<> SpeedUp();
