@@ -44,9 +44,14 @@ struct CloseList {
     }
 };
 
-using ExcludeTypes = CloseList<FinishGamePopup, WelcomeBackPopup, FinishEventPopup, ReturnHomePopup, FinishExtraWorldPopup>;
-using WindowTypes = CloseList<UpgradesPopup, GoalsPopup, ShopPopup, BuyGoldPopup, CollectiblesPopup, CardsPopup, ChaptersPopup, ChaptersAllPopup, ExtraEpisodesPopup, HolinessPopup, ShieldsPopup, SettingsPopup, LeaderboardPopup>;
-using PopupTypes = CloseList<WatchADForGoldPopup, WatchADForBoosterPopup, PresentPopup, WatchADForPopup, MemesPackOfferPopup, HollyWaterOfferPopup, AngelGuardianPopup, NoAdsPassPopup, BoosterInfoPopup, HeavenlyPrayerPopup, InfoPopup>;
+using ExcludeTypes =
+    CloseList<FinishGamePopup, WelcomeBackPopup, FinishEventPopup, ReturnHomePopup, FinishExtraWorldPopup>;
+using WindowTypes =
+    CloseList<UpgradesPopup, GoalsPopup, ShopPopup, BuyGoldPopup, CollectiblesPopup, CardsPopup, ChaptersPopup,
+              ChaptersAllPopup, ExtraEpisodesPopup, HolinessPopup, ShieldsPopup, SettingsPopup, LeaderboardPopup>;
+using PopupTypes = CloseList<WatchADForGoldPopup, WatchADForBoosterPopup, PresentPopup, WatchADForPopup,
+                             MemesPackOfferPopup, HollyWaterOfferPopup, AngelGuardianPopup, NoAdsPassPopup,
+                             BoosterInfoPopup, HeavenlyPrayerPopup, InfoPopup>;
 
 AdBreak BreakAfter(const std::string& type) {
     if (WindowTypes::Has(type)) {

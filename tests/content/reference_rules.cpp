@@ -104,7 +104,8 @@ std::vector<std::string> TextsOf(const TarvelonWorldModel& world) {
         keys.push_back(fmt::format("episode_{}_description", number));
         keys.push_back(fmt::format("episode_{}_id", chapter));
     }
-    const std::size_t holinessLevels = world.CharacterRewards ? world.CharacterRewards->CharacterLevelRewards.size() : 0;
+    const std::size_t holinessLevels =
+        world.CharacterRewards ? world.CharacterRewards->CharacterLevelRewards.size() : 0;
     for (std::size_t level = 1; level <= holinessLevels; ++level) {
         keys.push_back(fmt::format("Holiness_{}", level));
         keys.push_back(fmt::format("Holiness_qoute_{}", level));

@@ -1,6 +1,6 @@
-#include "core/clock/i_time_provider.h"
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/cards/i_cards_service.h"
+#include "core/clock/i_time_provider.h"
 #include "core/events/i_event_data_provider.h"
 #include "core/game/i_game_state_data_provider.h"
 #include "core/worlds/i_current_world_data_provider.h"

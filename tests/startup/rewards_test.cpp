@@ -88,7 +88,9 @@ TEST_F(RewardPopups, AnAbsenceIsMultipliedByTheSectorOnWhichTheSelectorWasStoppe
 }
 
 TEST_F(RewardPopups, AQueuedChestOutlastsACutSceneAndAClosedGameAndPaysOnce) {
-    const auto fillChest = [] { screen::Service<ShopModel>().RedChestReward = {1, {{Reward::Gold, 1, "", {100, 100}}}}; };
+    const auto fillChest = [] {
+        screen::Service<ShopModel>().RedChestReward = {1, {{Reward::Gold, 1, "", {100, 100}}}};
+    };
     const RewardSet goldAndChest{{{Reward::Gold, 1}, {Reward::Chest, 1, "red"}}};
     fillChest();
     Bonuses().ApplyRewards(goldAndChest, true, "", "", "");

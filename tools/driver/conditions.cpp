@@ -1,5 +1,6 @@
 #include "driver/conditions.h"
 
+#include <QDirIterator>
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,20 @@ bool AllTextFits() {
     return fits;
 }
 
+/// Every popup has a template named after it, so the templates are the list of all popups.
+bool HasOpenedAllBut(const std::string& excused, const Witness& witness) {
+    const QStringList known = ToQStrings(witness.WindowsSeen()) + ToQString(excused).split(' ');
+    bool hasOpenedAll = true;
+    for (QDirIterator files(":/ui", {"*_popup.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        if (const QString name = files.nextFileInfo().baseName();
+            !known.contains(QString(name).remove('_'), Qt::CaseInsensitive)) {
+            log::Warning("This popup was never opened: {}", name.toStdString());
+            hasOpenedAll = false;
+        }
+    }
+    return hasOpenedAll;
+}
+
 Condition ReadComparison(const std::string& figure, Words& words, const Witness& witness) {
     static const std::map<std::string, std::function<bool(double, double)>> comparisons{
         {"==", std::equal_to()},   {"!=", std::not_equal_to()}, {"<", std::less()},
@@ -102,6 +117,9 @@ Condition ReadCondition(Words& words, const Witness& witness) {
     }
     if (kind == "logged") {
         return [&witness, text = words.Rest()] { return witness.HasLogged(text); };
+    }
+    if (kind == "opened_all_but") {
+        return [&witness, excused = words.Rest()] { return HasOpenedAllBut(excused, witness); };
     }
     if (kind == "not") {
         return std::not_fn(ReadCondition(words, witness));

@@ -12,6 +12,8 @@
 #include "driver/step_failure.h"
 #include "engine/engine.h"
 #include "engine/enum_names.h"
+#include "engine/lookup.h"
+#include "ui_framework/windows/ui_service.h"
 #include "view/templates.h"
 
 namespace tarvelon {
@@ -64,13 +66,20 @@ void Witness::OnLogged(log::Level level, std::string_view line) {
     }
 }
 
+// Openings are listened for, since a popup may close again within its frame. Each scene has stacks of its own.
 void Witness::NoteWindows() {
+    const UIService* ui = Stage::Current().Services().TryResolve<UIService>();
+    if (ui && std::exchange(_watchedCanvas, ui->Canvas()) != ui->Canvas()) {
+        _openings = ui->Popups().WindowOpened.Subscribe(this, &Witness::NoteWindow);
+    }
     for (const auto& layer : {screen::Screens(), screen::Popups()}) {
-        for (std::string& name : TypeNames(layer)) {
-            if (std::ranges::find(_windowsSeen, name) == _windowsSeen.end()) {
-                _windowsSeen.push_back(std::move(name));
-            }
-        }
+        std::ranges::for_each(layer, std::bind_front(&Witness::NoteWindow, this));
+    }
+}
+
+void Witness::NoteWindow(const QQuickItem* window) {
+    if (std::string name = TypeName(*window); !Contains(_windowsSeen, name)) {
+        _windowsSeen.push_back(std::move(name));
     }
 }
 

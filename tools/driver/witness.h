@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -21,6 +23,7 @@ public:
 
     int Errors() const { return _errors; }
     bool HasLogged(std::string_view text) const;
+    const std::vector<std::string>& WindowsSeen() const { return _windowsSeen; }
 
     /// The run so far and the game as it stands.
     nlohmann::ordered_json State() const;
@@ -32,6 +35,7 @@ public:
 private:
     void OnLogged(log::Level level, std::string_view line);
     void NoteWindows();
+    void NoteWindow(const QQuickItem* window);
 
     bool _isVerbose;
     int _errors = 0;
@@ -39,6 +43,8 @@ private:
     std::string _log;
     std::vector<std::string> _windowsSeen;
     std::map<std::string, double> _marked;
+    QPointer<QQuickItem> _watchedCanvas;
+    Subscription _openings;
     Subscriptions _subscriptions;
 };
 

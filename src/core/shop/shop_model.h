@@ -19,7 +19,6 @@ struct ShopModel {
     static constexpr std::string_view MediumCardsChestId = "med";
     static constexpr std::string_view BigCardsChestId = "big";
 
-
     /// Every offer, in the order that an id is looked for.
     std::vector<const InnapInfo*> AllOffers() const;
 

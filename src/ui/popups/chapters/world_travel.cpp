@@ -2,8 +2,8 @@
 
 #include "ads/i_ads_service.h"
 #include "core/events/i_event_data_provider.h"
-#include "core/state/tarvelon_event_state.h"
 #include "core/game/i_game_state_data_provider.h"
+#include "core/state/tarvelon_event_state.h"
 #include "engine/numbers.h"
 #include "engine/waits.h"
 #include "ui/popups/cards/open_cards_chest_popup.h"

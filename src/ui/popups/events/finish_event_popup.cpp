@@ -22,8 +22,7 @@ constexpr auto PlayerPlaceDescKey = "event_place";
 
 void FinishEventPopup::Construct(const TarvelonWorldModelsRegistry& modelsRegistry,
                                  ICurrentWorldDataProvider& dataProvider, IGameStateDataProvider& gameState,
-                                 UnopenedRewards& unopened,
-                                 IAdsService& adsService) {
+                                 UnopenedRewards& unopened, IAdsService& adsService) {
     _modelsRegistry = &modelsRegistry;
     _dataProvider = &dataProvider;
     _gameState = &gameState;

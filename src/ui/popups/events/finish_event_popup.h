@@ -29,8 +29,7 @@ class FinishEventPopup : public BasePopup {
 
 public:
     void Construct(const TarvelonWorldModelsRegistry& modelsRegistry, ICurrentWorldDataProvider& dataProvider,
-                   IGameStateDataProvider& gameState, UnopenedRewards& unopened,
-                   IAdsService& adsService);
+                   IGameStateDataProvider& gameState, UnopenedRewards& unopened, IAdsService& adsService);
 
     FinishEventPopup* Init(int eventWorldId, int playerPlace, const RewardSet& rewards);
     void CloseButtonEventHandler() override;

@@ -28,7 +28,8 @@ const Fanfare& FanfareFor(const RewardSet& rewardSet) {
 }  // namespace
 
 void RewardPopup::Construct(const ShopModel& shopModel, IWorldBonusesService& bonusesService,
-                            ICurrentWorldDataProvider& dataProvider, ICardsService& cardsService, UnopenedRewards& unopened) {
+                            ICurrentWorldDataProvider& dataProvider, ICardsService& cardsService,
+                            UnopenedRewards& unopened) {
     _shopModel = &shopModel;
     _bonusesService = &bonusesService;
     _dataProvider = &dataProvider;

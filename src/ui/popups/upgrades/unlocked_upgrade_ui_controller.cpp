@@ -110,11 +110,11 @@ void UnlockedUpgradeUIController::UpdateBuyLabels(int levels, double price) {
 
 void UnlockedUpgradeUIController::ShowAwaitedLevel() {
     const int awaited = _currentLevel + 1;
-        const auto [isEvent, world, chapter] =
-            std::tuple(_world->IsEvent(), _world->CurrentWorldId(), _world->CurrentChapterId());
-        _totalUpgradeTimeSeconds = Model().GetUpgradeTimerSecondsAtLevel(awaited, isEvent, world, chapter);
-        _skipUpgradeSeconds = Model().GetSkipTimeSecondsAtLevel(awaited, isEvent, world, chapter);
-        _targetUpgradeLevel->SetText(LevelText(awaited));
+    const auto [isEvent, world, chapter] =
+        std::tuple(_world->IsEvent(), _world->CurrentWorldId(), _world->CurrentChapterId());
+    _totalUpgradeTimeSeconds = Model().GetUpgradeTimerSecondsAtLevel(awaited, isEvent, world, chapter);
+    _skipUpgradeSeconds = Model().GetSkipTimeSecondsAtLevel(awaited, isEvent, world, chapter);
+    _targetUpgradeLevel->SetText(LevelText(awaited));
     log::Info("Updating target upgrade level to {}", awaited);
     DrawCountdown();
 }

@@ -14,8 +14,7 @@ constexpr double RestSeconds = 0.5;
 
 }  // namespace
 
-void WatchADForBoosterPopup::Construct(const TarvelonGameModel& gameModel,
-                                       IAudioService& audio) {
+void WatchADForBoosterPopup::Construct(const TarvelonGameModel& gameModel, IAudioService& audio) {
     _prizes = &gameModel.BoostersForADRewardsTemplate;
     _audio = &audio;
 }
