@@ -1,5 +1,6 @@
 #include "core/events/event_schedule.h"
 #include "core/events/i_event_data_provider.h"
+#include "core/goals/i_world_goals_service.h"
 #include "core/leaderboard/i_leaderboard.h"
 #include "core/shields/i_shields_service.h"
 #include "core/state/tarvelon_states_loader.h"
@@ -142,6 +143,21 @@ TEST_F(Events, TheGateOpensOnlyWithANewRunAndAnEventWaitsForAQuietMoment) {
     EXPECT_FALSE(AnEventStarts());
     State().CanInteract = true;
     EXPECT_TRUE(AnEventStarts());
+}
+
+TEST_F(Events, TheGoalsOfAWipedWorldAreGoneBeforeAnyoneHearsOfTheWayHome) {
+    Start();
+    ASSERT_TRUE(AnEventStarts());
+    Visit(100);
+    const auto& goals = Get<IWorldGoalsService>();
+    ASSERT_GT(goals.GoalsCount(), 0);
+    Provider().ActiveEventState()->StartEventTime -= 3600;
+    AwaitFinish();
+
+    std::vector<int> counts;
+    const auto heard = World().WorldChapterChanged.Subscribe([&](int) { counts.push_back(goals.GoalsCount()); });
+    Visit(0);
+    EXPECT_THAT(counts, ElementsAre(0));
 }
 
 TEST_F(Events, TheMostRecentEventIsNotRepeated) {

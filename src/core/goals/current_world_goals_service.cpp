@@ -19,6 +19,8 @@ CurrentWorldGoalsService::CurrentWorldGoalsService(const GoalsTemplatesModel& te
                                                    IShopService& shop)
     : _templates(templates), _gameModel(gameModel), _world(world), _factors(shop.ShopModel(), gameState) {
     using Self = CurrentWorldGoalsService;
+    // The list reads the old world's record, which the switch frees when that world was an event that has ended.
+    _subscriptions += gameState.ActiveWorldChangeRequested.Subscribe([this](int) { _goals.clear(); });
     _subscriptions += gameState.ActiveWorldChanged.Subscribe(this, &Self::Initialize);
     _subscriptions += gameState.PermanentUpgradeBought.Subscribe(this, &Self::OnPermanentUpgradeBought);
     FollowWorld();
