@@ -28,7 +28,7 @@ void LogNetworkEvent(std::string network) {
 }
 
 void LogImpressionEvent(const std::string& name, const AdImpression& impression) {
-    engine::Port<IAnalyticsService>().LogEvent(name, {{"ad_platform", "Mediation"},
+    engine::Port<IAnalyticsService>().LogEvent(name, {{"ad_platform", "AppLovin"},
                                                       {"ad_source", impression.NetworkName},
                                                       {"ad_unit_name", impression.AdUnitId},
                                                       {"ad_format", impression.Format},
@@ -51,7 +51,7 @@ void track_ad_revenue(const AdImpression& impression, ad_type type) {
         LogImpressionEvent("ad_impression", impression);
     }
     if (tuning.use_attribution && tuning.send_ad_impression_to_adjust) {
-        mmp::ad_revenue({.Source = "mediation_sdk",
+        mmp::ad_revenue({.Source = "applovin_max_sdk",
                          .Revenue = impression.Revenue,
                          .Currency = Currency,
                          .Network = impression.NetworkName,

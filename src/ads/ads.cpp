@@ -140,14 +140,14 @@ Task<> ads::run_interstitial(callback on_ready) {
         Tell(on_ready, false);
         co_return;
     }
-    analytics::log_event("mediation_interstitial_start");
+    analytics::log_event("applovin_interstitial_start");
     const ad_showing showing(ad_type::interstitials);
     co_await WaitUntil([&showing] { return showing.is_over(); });
     Tell(on_ready, !showing.failed);
     if (!showing.failed) {
         Preferences().SetInt(c_first_interstitial_ad_shown, 1);
     }
-    analytics::log_event("mediation_interstitial_end");
+    analytics::log_event("applovin_interstitial_end");
 }
 
 Task<> ads::run_rewarded(callback on_watched) {
@@ -167,12 +167,12 @@ Task<> ads::run_rewarded_with_timeout(callback on_watched, float timeout) {
 }
 
 Task<> ads::show_rewarded(callback on_watched, clock grace_clock) {
-    analytics::log_event("mediation_rewarded_start");
+    analytics::log_event("applovin_rewarded_start");
     const ad_showing showing(ad_type::rewarded);
     co_await NextFrame();
     co_await WaitUntil([&showing] { return showing.is_over(); });
     if (showing.rewarded) {
-        analytics::log_event("mediation_rewarded_end");
+        analytics::log_event("applovin_rewarded_end");
     } else if (!showing.failed) {
         co_await wait_for_late_reward(showing, grace_clock);
     }
@@ -192,7 +192,7 @@ Task<> ads::wait_for_late_reward(const ad_showing& showing, clock grace_clock) {
             co_await UnscaledDelay(LateRewardStepSeconds);
         }
         if (showing.rewarded) {
-            analytics::log_event("mediation_rewarded_end");
+            analytics::log_event("applovin_rewarded_end");
             analytics::log_event(fmt::format("close_before_reward_{}", step));
             co_return;
         }

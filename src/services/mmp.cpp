@@ -96,7 +96,7 @@ std::string get_network_name() {
     if (!attribution) {
         return Unknown;
     }
-    return attribution->InstallReferrer.empty() ? OrNone(attribution->Network) : "Social";
+    return attribution->InstallReferrer.empty() ? OrNone(attribution->Network) : "Facebook";
 }
 
 std::string get_campaign_name() {

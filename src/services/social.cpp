@@ -64,7 +64,7 @@ void LogAppEvent(const std::string& name, const EventParameters& parameters) {
 }
 
 EventParameters Outcome(const std::string& contentId, bool success) {
-    return {{"content_id", contentId}, {"success", success ? 1.0 : 0.0}};
+    return {{"fb_content_id", contentId}, {"fb_success", success ? 1.0 : 0.0}};
 }
 
 }  // namespace
@@ -94,15 +94,15 @@ void set_advertiser_tracking_enabled(bool value) {
 }
 
 void log_completed_tutorial_event(const std::string& contentId, bool success) {
-    LogAppEvent("mobile_tutorial_completion", Outcome(contentId, success));
+    LogAppEvent("fb_mobile_tutorial_completion", Outcome(contentId, success));
 }
 
 void log_achieved_level(const std::string& name) {
-    LogAppEvent("mobile_level_achieved", {{"level", name}, {"success", 1.0}, {"num_items", 1.0}});
+    LogAppEvent("fb_mobile_level_achieved", {{"fb_level", name}, {"fb_success", 1.0}, {"fb_num_items", 1.0}});
 }
 
 void log_unlocked_achievement_event(const std::string& contentId, bool success) {
-    LogAppEvent("mobile_achievement_unlocked", Outcome(contentId, success));
+    LogAppEvent("fb_mobile_achievement_unlocked", Outcome(contentId, success));
 }
 
 Task<std::string> login() {

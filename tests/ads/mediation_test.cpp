@@ -105,7 +105,7 @@ TEST_F(Mediation, ARewardedWatchAnswersOnceHoweverItEnds) {
         bool paid;
         const char* event;
     } cases[] = {
-        {[&] { service.Reward(), service.Hide(); }, true, "mediation_rewarded_end"},
+        {[&] { service.Reward(), service.Hide(); }, true, "applovin_rewarded_end"},
         {[&] { service.Hide(), RunFor(1.2), service.Reward(); }, true, "close_before_reward_3"},
         {[&] { service.Hide(); }, false, "close_before_reward_false"},
         {[&] { service.FailDisplay(); }, false, "ad_finished_without_reward"},

@@ -77,8 +77,8 @@ TEST_F(Reports, AnInstallReferrerOutranksTheReportedSource) {
     } cases[] = {{std::nullopt, "unknown/unknown"},
                  {Attribution{}, "none/none"},
                  {Attribution{"Web", "autumn"}, "Web/autumn"},
-                 {Attribution{"Web", "autumn", referrer}, "Social/spring"},
-                 {Attribution{"Web", "autumn", "{"}, "Social/unknown"}};
+                 {Attribution{"Web", "autumn", referrer}, "Facebook/spring"},
+                 {Attribution{"Web", "autumn", "{"}, "Facebook/unknown"}};
     for (const auto& [attribution, source] : cases) {
         mmp::attribution_changed_callback(attribution);
         EXPECT_EQ(mmp::get_network_name() + "/" + mmp::get_campaign_name(), source);
