@@ -7,6 +7,7 @@
 
 #include "engine/enum_names.h"
 #include "engine/numbers.h"
+#include "engine/saved_record.h"
 
 namespace tarvelon {
 namespace {
@@ -81,7 +82,7 @@ bool high_cpm_history::on_load_failed(int attempts) {
 void high_cpm_history::clear() {
     m_preferences.DeleteKey(m_sessions_key);
     m_preferences.DeleteKey(m_filled_key);
-    m_preferences.Save();
+    Flush(m_preferences, m_sessions_key);
     m_filled = false;
     m_session_number = 0;
 }
@@ -115,8 +116,7 @@ double high_cpm_history::base_delay() const {
 }
 
 void high_cpm_history::store_session_number(int number) {
-    m_preferences.SetInt(m_sessions_key, number);
-    m_preferences.Save();
+    SaveInt(m_preferences, m_sessions_key, number);
 }
 
 }  // namespace tarvelon

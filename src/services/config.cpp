@@ -5,16 +5,6 @@
 #include "services/remote_config.h"
 
 namespace tarvelon {
-namespace {
-
-void ReadRemote(const std::string& key, bool& value) {
-    value = remote_config::get_bool_value(key, value);
-}
-void ReadRemote(const std::string& key, std::int64_t& value) {
-    value = remote_config::get_long_value(key, value);
-}
-
-}  // namespace
 
 void config::add_defaults(RemoteValues& defaults) const {
     ForEachWrittenMember(*this,
@@ -22,7 +12,7 @@ void config::add_defaults(RemoteValues& defaults) const {
 }
 
 void config::initialize() {
-    ForEachReadMember(*this, [](std::string_view key, auto& value) { ReadRemote(std::string(key), value); });
+    ForEachReadMember(*this, [](std::string_view key, auto& value) { remote_config::override_value(std::string(key), value); });
     m_initialized = true;
     on_initialized.send();
 }

@@ -9,6 +9,7 @@
 #include "services/developer_constants.h"
 #include "toolkit/debug.h"
 #include "toolkit/utilities.h"
+#include "engine/saved_record.h"
 
 namespace tarvelon::mmp {
 namespace {
@@ -139,9 +140,7 @@ bool send_upgrades_events(int world_id, int chapter_id, int upgrades_level) {
         return false;
     }
     engine::Port<IAttributionService>().TrackEvent({event->token});
-    IPreferences& preferences = engine::Port<IPreferences>();
-    preferences.SetInt(SentKey(event->token), 1);
-    preferences.Save();
+    SaveInt(engine::Port<IPreferences>(), SentKey(event->token), 1);
     Current().unsent.erase(event);
     return true;
 }

@@ -68,4 +68,20 @@ std::string get_string_value(const std::string& key, std::optional<std::string> 
     return Get(key, std::move(fallback), [](const std::string& text) { return std::optional(text); });
 }
 
+void override_value(const std::string& key, bool& value) {
+    value = get_bool_value(key, value);
+}
+
+void override_value(const std::string& key, std::int64_t& value) {
+    value = get_long_value(key, value);
+}
+
+void override_value(const std::string& key, double& value) {
+    value = get_double_value(key, value);
+}
+
+void override_value(const std::string& key, std::string& value) {
+    value = get_string_value(key, value);
+}
+
 }  // namespace tarvelon::remote_config

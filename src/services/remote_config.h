@@ -21,4 +21,10 @@ std::int64_t get_long_value(const std::string& key, std::optional<std::int64_t> 
 double get_double_value(const std::string& key, std::optional<double> fallback = {});
 std::string get_string_value(const std::string& key, std::optional<std::string> fallback = {});
 
+/// Replaces `value` with the server's, when it sent one.
+void override_value(const std::string& key, bool& value);
+void override_value(const std::string& key, std::int64_t& value);
+void override_value(const std::string& key, double& value);
+void override_value(const std::string& key, std::string& value);
+
 }  // namespace tarvelon::remote_config

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "services/mmp.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 namespace {
@@ -63,14 +64,13 @@ bool RewardPayer::GatherCharacterReward(int level) {
 }
 
 bool RewardPayer::GatherChapterReward(int chapter) {
-    const auto& rewards = _context.world.CurrentWorldModel().RewardForFinishingChapter;
-    const bool hasReward = chapter >= 0 && chapter < std::ssize(rewards) && !rewards[chapter].IsEmpty();
-    if (!hasReward || !remote_settings::Current().UseRewardsForUnlockingChapters ||
+    const RewardSet* const rewards = ItemAt(_context.world.CurrentWorldModel().RewardForFinishingChapter, chapter);
+    if (!rewards || rewards->IsEmpty() || !remote_settings::Current().UseRewardsForUnlockingChapters ||
         !_context.world.IsRewardForFinishingChapterAvailable(chapter)) {
         return false;
     }
     _context.State().LastFinishChapterRewardGatheredIndex = chapter;
-    Apply(rewards[chapter], true, {});
+    Apply(*rewards, true, {});
     return true;
 }
 

@@ -101,13 +101,13 @@ bool CardsService::RemoveCardsDuplicatesByRarity(CardRarity rarity, int count) {
 }
 
 bool CardsService::OpenCardsPack(int chestIndex) {
-    const auto& packs = _model.ActualCollectiblesModel().CardChestModels;
-    if (chestIndex < 0 || chestIndex >= std::ssize(packs)) {
+    const auto* const pack = ItemAt(_model.ActualCollectiblesModel().CardChestModels, chestIndex);
+    if (!pack) {
         return false;
     }
     std::vector<std::string> ids;
     int firstCopies = 0;
-    for (const auto* card : Draw(packs[chestIndex])) {
+    for (const auto* card : Draw(*pack)) {
         const bool isFirst = AddCard(card->CardId);
         mmp::on_card_gained(card->CardId, card->Rarity, isFirst, 1);
         firstCopies += isFirst ? 1 : 0;

@@ -44,7 +44,8 @@ int CollectibleCardsModel::PackIndexOf(std::string_view rewardItemId) {
 
 const CollectibleCardsModel::CollectibleCardsSetModel& CollectibleCardsModel::ActualCollectiblesModel() const {
     const auto group = remote_settings::Current().CollectiblesBalancesGroup;
-    return group >= 1 && group <= std::ssize(CardsSetsABModels) ? CardsSetsABModels[group - 1] : CardsSetsBaselineModel;
+    const auto* const alternative = remote_settings::Alternative(CardsSetsABModels, group);
+    return alternative ? *alternative : CardsSetsBaselineModel;
 }
 
 const CollectibleCardsSet* CollectibleCardsModel::GetSetById(std::string_view setId) const {

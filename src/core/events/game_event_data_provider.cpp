@@ -16,6 +16,7 @@
 #include "engine/numbers.h"
 #include "engine/waits.h"
 #include "services/mmp.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 namespace {
@@ -24,8 +25,8 @@ constexpr double QuietSecondsAfterLaunch = 12;
 constexpr int NoPlace = -1;
 
 RewardSet PrizeOf(const TarvelonEventState& event, int place) {
-    const auto& prizes = event.FirstPlacesRewards;
-    return place >= 1 && place <= std::ssize(prizes) ? prizes[place - 1] : RewardSet();
+    const RewardSet* const prize = ItemAt(event.FirstPlacesRewards, place - 1);
+    return prize ? *prize : RewardSet();
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ int TarvelonEventModel::GetRewardScore(std::string_view upgradeId, int range) co
         log::Error("Event score thresholds wasn't set for upgrade {}", upgradeId);
         return 0;
     }
-    return range >= 0 && range < std::ssize(table->ReachScore) ? table->ReachScore[range] : 0;
+    const int* const score = ItemAt(table->ReachScore, range);
+    return score ? *score : 0;
 }
 
 std::vector<ScoreRewardState> TarvelonEventModel::GenerateScoreRewards() const {

@@ -53,7 +53,7 @@ TarvelonGameStateDataProvider::TarvelonGameStateDataProvider(const ShopModel& sh
     audio.SetMuteSound(!IsSoundOn());
     audio.SetVibrate(IsVibrationOn());
     ClampPermanentUpgrades();
-    _sceneUpgradesCostFactor = CalcSceneUpgradesCostFactor();
+    _sceneUpgradesCostFactor = LeftAfterDiscounts(PermanentUpgrade::ReduceSceneUpgradesCosts);
     CountUp(SessionNumberKey);
 }
 
@@ -283,19 +283,13 @@ bool TarvelonGameStateDataProvider::IncreasePermanentUpgradeLevel(const std::str
     }
     const int level = _state.IncreasePermanentUpgradeLevel(upgradeId);
     SaveState();
-    _sceneUpgradesCostFactor = CalcSceneUpgradesCostFactor();
+    _sceneUpgradesCostFactor = LeftAfterDiscounts(PermanentUpgrade::ReduceSceneUpgradesCosts);
     PermanentUpgradeBought.Raise(upgradeId, upgrade->UpgradeType, level);
     return true;
 }
 
 float TarvelonGameStateDataProvider::PermanentUpgradesCostFactor() const {
-    float factor = 1;
-    for (const auto& upgrade : _shopModel.PermanentUpgrades) {
-        if (upgrade.UpgradeType == PermanentUpgrade::ReducePermanentUpgradesCosts) {
-            factor -= upgrade.GetValue(GetPermanentUpgradeLevel(upgrade.Id));
-        }
-    }
-    return factor;
+    return LeftAfterDiscounts(PermanentUpgrade::ReducePermanentUpgradesCosts);
 }
 
 int TarvelonGameStateDataProvider::GetCheapestPermanentUpgradeCost() const {
@@ -317,10 +311,10 @@ void TarvelonGameStateDataProvider::ClampPermanentUpgrades() {
     }
 }
 
-float TarvelonGameStateDataProvider::CalcSceneUpgradesCostFactor() const {
+float TarvelonGameStateDataProvider::LeftAfterDiscounts(PermanentUpgrade kind) const {
     float factor = 1;
     for (const auto& upgrade : _shopModel.PermanentUpgrades) {
-        if (upgrade.UpgradeType == PermanentUpgrade::ReduceSceneUpgradesCosts) {
+        if (upgrade.UpgradeType == kind) {
             factor -= upgrade.GetValue(GetPermanentUpgradeLevel(upgrade.Id));
         }
     }

@@ -82,7 +82,7 @@ private:
     int SavedActiveWorldId() const;
     void EnterCampaign(int worldId, bool isFirstVisit);
     void ClampPermanentUpgrades();
-    float CalcSceneUpgradesCostFactor() const;
+    float LeftAfterDiscounts(PermanentUpgrade kind) const;
     void CountUp(std::string_view key);
     void SaveState();
 

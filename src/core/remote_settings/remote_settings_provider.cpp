@@ -9,25 +9,6 @@
 #include "toolkit/debug.h"
 
 namespace tarvelon {
-namespace {
-
-void Read(const char* key, bool& value) {
-    value = remote_config::get_bool_value(key, value);
-}
-
-void Read(const char* key, double& value) {
-    value = remote_config::get_double_value(key, value);
-}
-
-void Read(const char* key, std::int64_t& value) {
-    value = remote_config::get_long_value(key, value);
-}
-
-void Read(const char* key, std::string& value) {
-    value = remote_config::get_string_value(key, value);
-}
-
-}  // namespace
 
 Task<> RemoteSettingsProvider::Load() {
     co_await WaitUntil([] { return vendor_services::is_initialized() && remote_config::is_ready(); });
@@ -45,23 +26,24 @@ Task<> RemoteSettingsProvider::Load() {
 
 void RemoteSettingsProvider::ReadKeys() {
     RemoteSettings& settings = remote_settings::Current();
-    Read("AllowBoostersForAD", _allowBoostersForAD);
-    Read("GlobalUpgradesPriceFactor", settings.GlobalUpgradesCostsFactor);
-    Read("EnableInterstitials", settings.EnableInterstitials);
-    Read("InterstitialsAttributionFilter", settings.InterstitialsAttributionFilter);
-    Read("ExperimentName", settings.ExperimentName);
-    Read("ExperimentGroup", settings.ExperimentGroup);
-    Read("BalancesGroup", settings.BalancesGroup);
-    Read("CollectiblesBalancesGroup", settings.CollectiblesBalancesGroup);
-    Read("CharacterRewardsBalancesGroup", settings.CharacterRewardsBalancesGroup);
-    Read("StartEventsChapterIndex", settings.StartEventsChapterIndex);
-    Read("UseDelayedChapters", settings.UseDelayedChapters);
-    Read("UseDelayedUpgrades", settings.UseDelayedUpgrades);
-    Read("AllowMultCampaigns", settings.AllowMultCampaigns);
-    Read("UseDelayedCharacterUpgrades", settings.UseDelayedCharacterUpgrades);
-    Read("UseShieldsFeatureImprovement", settings.UseShieldsFeatureImprovement);
-    Read("UseCollectiblesFeatureImprovement", settings.UseCollectiblesFeatureImprovement);
-    Read("UseRewardsForUnlockingChapters", settings.UseRewardsForUnlockingChapters);
+    using remote_config::override_value;
+    override_value("AllowBoostersForAD", _allowBoostersForAD);
+    override_value("GlobalUpgradesPriceFactor", settings.GlobalUpgradesCostsFactor);
+    override_value("EnableInterstitials", settings.EnableInterstitials);
+    override_value("InterstitialsAttributionFilter", settings.InterstitialsAttributionFilter);
+    override_value("ExperimentName", settings.ExperimentName);
+    override_value("ExperimentGroup", settings.ExperimentGroup);
+    override_value("BalancesGroup", settings.BalancesGroup);
+    override_value("CollectiblesBalancesGroup", settings.CollectiblesBalancesGroup);
+    override_value("CharacterRewardsBalancesGroup", settings.CharacterRewardsBalancesGroup);
+    override_value("StartEventsChapterIndex", settings.StartEventsChapterIndex);
+    override_value("UseDelayedChapters", settings.UseDelayedChapters);
+    override_value("UseDelayedUpgrades", settings.UseDelayedUpgrades);
+    override_value("AllowMultCampaigns", settings.AllowMultCampaigns);
+    override_value("UseDelayedCharacterUpgrades", settings.UseDelayedCharacterUpgrades);
+    override_value("UseShieldsFeatureImprovement", settings.UseShieldsFeatureImprovement);
+    override_value("UseCollectiblesFeatureImprovement", settings.UseCollectiblesFeatureImprovement);
+    override_value("UseRewardsForUnlockingChapters", settings.UseRewardsForUnlockingChapters);
 }
 
 }  // namespace tarvelon

@@ -31,9 +31,8 @@ std::string ShieldsService::GetEquippedShieldId(int socketIndex) const {
 }
 
 const ShieldsModel::ShieldData* ShieldsService::GetEquippedShieldModel(int socketIndex) const {
-    const auto& equipped = _gameState.EquippedShieldIds();
-    const bool isFilled = static_cast<std::size_t>(socketIndex) < equipped.size() && equipped[socketIndex];
-    return isFilled ? _model.GetShield(*equipped[socketIndex]) : nullptr;
+    const auto* const socket = ItemAt(_gameState.EquippedShieldIds(), socketIndex);
+    return socket && *socket ? _model.GetShield(**socket) : nullptr;
 }
 
 int ShieldsService::EquippedShieldsCount() const {
@@ -53,9 +52,8 @@ void ShieldsService::SetEquippedShieldId(std::string shieldId, int socketIndex) 
 }
 
 bool ShieldsService::IsSocketUnlocked(int socketIndex) const {
-    const auto& prices = _shopModel.ShieldSocketsUnlockPrices;
-    const bool isFree = static_cast<std::size_t>(socketIndex) >= prices.size() || prices[socketIndex] <= 0;
-    return isFree || _gameState.IsShieldSocketUnlocked(socketIndex);
+    const int* const price = ItemAt(_shopModel.ShieldSocketsUnlockPrices, socketIndex);
+    return !price || *price <= 0 || _gameState.IsShieldSocketUnlocked(socketIndex);
 }
 
 bool ShieldsService::UnlockSocket(int socketIndex) {

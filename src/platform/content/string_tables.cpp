@@ -4,6 +4,8 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/saved_record.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 namespace {
@@ -54,8 +56,7 @@ void StringTables::SetSelectedLocale(std::string_view locale) {
     if (!IsAvailable(locale)) {
         return;
     }
-    _preferences.SetString(SelectedLocaleKey, locale);
-    _preferences.Save();
+    SaveText(_preferences, SelectedLocaleKey, locale);
     if (_selected != locale) {
         _selected = locale;
         SelectedLocaleChanged.Raise();
@@ -63,7 +64,7 @@ void StringTables::SetSelectedLocale(std::string_view locale) {
 }
 
 bool StringTables::IsAvailable(std::string_view locale) const {
-    return std::ranges::find(_locales, locale) != _locales.end();
+    return Contains(_locales, locale);
 }
 
 }  // namespace tarvelon

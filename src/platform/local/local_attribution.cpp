@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/saved_record.h"
+
 namespace tarvelon {
 namespace {
 
@@ -23,8 +25,7 @@ void LocalAttribution::Start(const Options& options, Listener listener) {
 
 void LocalAttribution::EndFirstSessionDelay() {
     if (!_preferences.HasKey(FirstSessionOverKey)) {
-        _preferences.SetInt(FirstSessionOverKey, 1);
-        _preferences.Save();
+        SaveInt(_preferences, FirstSessionOverKey, 1);
     }
     Release();
 }

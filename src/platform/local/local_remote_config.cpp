@@ -8,18 +8,7 @@
 namespace tarvelon {
 namespace {
 
-/// Printing recurses, so a reply must not choose how deep.
-constexpr int DeepestNesting = 32;
-
-bool IsShallow(const Json& value, int levelsLeft) {
-    const auto fits = [levelsLeft](const Json& child) { return IsShallow(child, levelsLeft - 1); };
-    return !value.is_structured() || (levelsLeft > 0 && std::all_of(value.begin(), value.end(), fits));
-}
-
 void AddMember(const JsonReader& member, RemoteValues& values) {
-    if (!IsShallow(member.Node(), DeepestNesting)) {
-        member.Fail("is nested too deeply");
-    }
     if (!member.IsNull()) {
         values[std::string(member.Name())] = member.IsString() ? member.String() : member.Node().dump();
     }

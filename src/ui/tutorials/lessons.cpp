@@ -1,14 +1,11 @@
 #include "ui/tutorials/lessons.h"
 
-#include "engine/log.h"
+#include "engine/saved_record.h"
 
 namespace tarvelon {
 
 void Lessons::Learn(std::string_view lesson, int times) {
-    _preferences.SetInt(lesson, times);
-    if (!_preferences.Save()) {
-        log::Error("Cannot save {}", lesson);
-    }
+    SaveInt(_preferences, lesson, times);
 }
 
 }  // namespace tarvelon

@@ -3,22 +3,17 @@
 #include <QPointer>
 #include <cmath>
 
-#include "view/stage.h"
+#include "ui_framework/screen_fit/screen_shape.h"
 #include "view/templates.h"
 
 namespace tarvelon {
 
-bool canvas_scaler_helper::matches_width(QSizeF screen) {
-    constexpr qreal TallShape = 32.0 / 19.0;
-    return screen.height() >= screen.width() * TallShape;
-}
-
 void canvas_scaler_helper::Awake() {
-    const QSizeF screen = parentItem()->size();
-    setTransformOrigin(TopLeft);
-    setScale(matches_width(screen) ? screen.width() / Stage::DesignSize.width()
-                                   : screen.height() / Stage::DesignSize.height());
-    setSize(screen / scale());
+    constexpr qreal TallShape = 32.0 / 19.0;
+    if (auto* scaler = FindAbove<CanvasScaler>(this)) {
+        const QQuickItem* screen = scaler->parentItem();
+        scaler->SetMatchHeight(screen->height() < screen->width() * TallShape);
+    }
 }
 
 void waiting_indicator_controller::Update() {

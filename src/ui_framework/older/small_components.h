@@ -6,16 +6,13 @@
 // The older layer's components that are a few lines each.
 namespace tarvelon {
 
-/// A canvas of its own inside its parent: scaled so that the design's width fits a tall screen, and its height any
-/// other.
+/// Makes the canvas that holds it match the width of a tall screen, and the height of any other.
 class canvas_scaler_helper : public Behaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(CanvasScalerHelper)
 
 public:
     using Behaviour::Behaviour;
-
-    static bool matches_width(QSizeF screen);
 
 protected:
     void Awake() override;

@@ -4,16 +4,9 @@
 #include "view/templates.h"
 
 namespace tarvelon {
-namespace {
-
-Task<> WaitFor(Completion<> completion) {
-    co_await completion.Wait();
-}
-
-}  // namespace
 
 Task<> BaseWindow::WaitForCloseAsync() {
-    return WaitFor(_closeCompletionSource);
+    return _closeCompletionSource.Wait();
 }
 
 void BaseWindow::Destroy(float delay) {
