@@ -13,7 +13,7 @@ void Play(const std::string& soundId, bool autoRelease) {
 
 void Pulse(float timeout) {
     if (const IAudioService* audio = IAudioService::Instance(); audio && audio->Vibrate()) {
-        taptic::Medium(timeout);
+        Taptic::Medium(timeout);
     }
 }
 

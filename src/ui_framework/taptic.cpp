@@ -5,7 +5,7 @@
 #include "engine/task.h"
 #include "engine/waits.h"
 
-namespace tarvelon::taptic {
+namespace tarvelon::Taptic {
 namespace {
 
 struct Haptics {
@@ -32,4 +32,4 @@ void Medium(float timeout) {
     }
 }
 
-}  // namespace tarvelon::taptic
+}  // namespace tarvelon::Taptic

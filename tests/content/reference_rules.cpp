@@ -78,7 +78,7 @@ private:
             place.Require(booster, "there is no booster \"" + item + '"');
             place.Require(!booster || booster->BoosterType != Booster::HeavenlyPrayers, "this booster does nothing");
         }
-        place.Require(type != "Shield" || _game.Shields.GetShield(item), "there is no shield \"" + item + '"');
+        place.Require(type != "Shield" || _game.Shields.GetShieldData(item), "there is no shield \"" + item + '"');
     }
 
     const GameContent& _game;

@@ -175,6 +175,19 @@ TEST_F(Upgrades, SecondaryLevelsMakeHoliness) {
     EXPECT_THAT(states(), ElementsAre(None, Gathered, Locked, None));
 }
 
+TEST_F(Upgrades, AFillCountsOnlyTheLevelsOfTheChapter) {
+    Start();
+    const struct {
+        int chapter, level;
+        float fill;
+    } cases[] = {{0, 2, 2.0f / 3}, {0, 3, 1}, {1, 3, 0}, {1, 4, 1.0f / 3}, {1, 6, 1}};
+    for (const auto& [chapter, level, fill] : cases) {
+        World().JumpToChapter(chapter);
+        SetLevels({{"lamp", level}});
+        EXPECT_FLOAT_EQ(Worlds().GetWorldData(0, false)->CalcUpgradeFillPercent("lamp"), fill) << level;
+    }
+}
+
 TEST_F(Upgrades, AttributionHearsOfEachTenthAndOnceOfEveryUpgradeOwned) {
     StartWith(1000);
     services.attribution.events.clear();

@@ -118,11 +118,11 @@ TEST_F(Widgets, AFullScreenPictureCoversItsParent) {
 }
 
 TEST_F(Widgets, APulseWaitsForItsTimeAndHeedsTheSwitch) {
-    taptic::Medium(0);
-    taptic::Medium(0.1f);
+    Taptic::Medium(0);
+    Taptic::Medium(0.1f);
     EXPECT_EQ(device.pulses.size(), 1u);
-    taptic::SetTapticOn(false);
-    taptic::Medium(0);
+    Taptic::SetTapticOn(false);
+    Taptic::Medium(0);
     RunFor(0.2);
     EXPECT_EQ(device.pulses.size(), 2u);
 }

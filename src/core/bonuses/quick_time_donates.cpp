@@ -50,9 +50,13 @@ void QuickTimeDonates::Schedule(float extraDuration) {
     _nextTime = engine::Time() + extraDuration + std::max(model.QuickTimeDonateAppearPeriodMin, period / frequency);
 }
 
+bool QuickTimeDonates::CanGenerateQuickTimeBooster() const {
+    return engine::Time() > _nextBoosterTime;
+}
+
 QuickTimeDonates::Cargo QuickTimeDonates::DrawCargo() {
     const TarvelonGameModel& model = _context.model;
-    if (engine::Time() > _nextBoosterTime && random::Value() < model.QuickTimeBoosterSpawnProbability) {
+    if (CanGenerateQuickTimeBooster() && random::Value() < model.QuickTimeBoosterSpawnProbability) {
         _nextBoosterTime =
             engine::Time() + model.QuickTimeDonateAppearPeriodMin + model.QuickTimeBoosterAppearMinTimeout.Evaluate();
         return {.boosterId = model.BoostersForADRewardsTemplate.Evaluate(0, 1).RewardItemId};

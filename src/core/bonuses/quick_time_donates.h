@@ -22,6 +22,7 @@ private:
         std::string boosterId;
     };
 
+    bool CanGenerateQuickTimeBooster() const;
     Cargo DrawCargo();
 
     const BonusContext& _context;

@@ -65,7 +65,7 @@ WorldModifiers BaseIncome::Recalculate(const TarvelonWorldData& world, double cu
         ApplyBonus(bonus, currentTime, deltaTime, factors, modifiers);
     }
     for (const auto& shieldId : _game.EquippedShieldIds()) {
-        if (const auto* shield = shieldId ? _shields.GetShield(*shieldId) : nullptr) {
+        if (const auto* shield = shieldId ? _shields.GetShieldData(*shieldId) : nullptr) {
             ApplyShield(*shield, factors, modifiers);
         }
     }

@@ -6,6 +6,7 @@
 #include "core/shop/i_shop_service.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
+#include "engine/lookup.h"
 
 namespace tarvelon {
 
@@ -34,6 +35,11 @@ void TarvelonWorldProcessor::Process(double currentTime) {
     } else {
         StepForward(currentTime, deltaTime);
     }
+}
+
+double TarvelonWorldProcessor::GetChapterIncomeFactor() const {
+    const auto* tier = ItemAt(_model.ChapterTiers, _state.CurrentChapter);
+    return tier ? tier->IncomeFactor : 1;
 }
 
 void TarvelonWorldProcessor::CompleteDelayedUpgrades(double now) {

@@ -21,6 +21,8 @@ public:
     const TarvelonWorldData& WorldData() const { return *_worldData; }
 
     void Process(double currentTime);
+    /// What the content notes for the current chapter, or 1. The income does not depend on it.
+    double GetChapterIncomeFactor() const;
 
 private:
     void CompleteDelayedUpgrades(double now);

@@ -3,6 +3,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
+#include "toolkit/serializer.h"
 
 namespace tarvelon {
 
@@ -21,7 +22,7 @@ LeaderboardState::LeaderboardState(std::string eventId, double duration, double 
 
 std::optional<LeaderboardState> LeaderboardState::DeserializeFromJson(std::string_view json) {
     try {
-        return FromJson<LeaderboardState>(json);
+        return serializer::from_string_json<LeaderboardState>(json);
     } catch (const JsonError& failure) {
         log::Exception(failure);
         return std::nullopt;
@@ -29,7 +30,7 @@ std::optional<LeaderboardState> LeaderboardState::DeserializeFromJson(std::strin
 }
 
 std::string LeaderboardState::SerializeToJson() const {
-    return ToJson(*this);
+    return serializer::to_string_json(*this, false);
 }
 
 }  // namespace tarvelon

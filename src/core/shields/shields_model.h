@@ -37,7 +37,7 @@ struct ShieldsModel {
     };
 
     /// Null for an id that is not listed.
-    const ShieldData* GetShield(std::string_view shieldId) const {
+    const ShieldData* GetShieldData(std::string_view shieldId) const {
         return FindBy(Shields, &ShieldData::ShieldId, shieldId);
     }
 

@@ -32,7 +32,7 @@ std::string ShieldsService::GetEquippedShieldId(int socketIndex) const {
 
 const ShieldsModel::ShieldData* ShieldsService::GetEquippedShieldModel(int socketIndex) const {
     const auto* const socket = ItemAt(_gameState.EquippedShieldIds(), socketIndex);
-    return socket && *socket ? _model.GetShield(**socket) : nullptr;
+    return socket && *socket ? _model.GetShieldData(**socket) : nullptr;
 }
 
 int ShieldsService::EquippedShieldsCount() const {

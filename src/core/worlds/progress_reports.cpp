@@ -36,6 +36,13 @@ void UpgradeMilestones(const TarvelonWorldData& world, LevelChange change) {
     }
 }
 
+void UpgradeProgress(const TarvelonWorldData& world, const std::string& upgradeId, float fillBefore) {
+    const float reached = PercentInTens(world.CalcUpgradeFillPercent(upgradeId));
+    for (float percent = PercentInTens(fillBefore) + 10; percent <= reached; percent += 10) {
+        mmp::upgrade_progress(upgradeId, world.Model.WorldId, world.CurrentChapterId(), world.Model.Type(), percent);
+    }
+}
+
 void ChapterProgress(const TarvelonWorldData& world, float progressBefore) {
     const float percent = PercentInTens(world.CalcCurrentChapterProgress());
     if (percent > PercentInTens(progressBefore)) {

@@ -63,10 +63,12 @@ bool TarvelonCurrentWorldDataProvider::Purchase(const TarvelonUpgradeInfo& upgra
     if (price > CurrentIncome() || Market().IsAwaitingLevel(upgrade)) {
         return false;
     }
+    const float fillBefore = _world->CalcUpgradeFillPercent(upgrade.Id);
     const float progressBefore = CalcCurrentChapterProgress();
     SetUpgradeLevel(upgrade.Id, level + levels, false);
     CurrentWorldState().CurrentValue -= price;
     IncomeSpent.Raise(price);
+    progress_reports::UpgradeProgress(*_world, upgrade.Id, fillBefore);
     progress_reports::ChapterProgress(*_world, progressBefore);
     return true;
 }

@@ -56,4 +56,17 @@ float TarvelonWorldData::CalcCurrentChapterProgress() const {
     return total >= 1 ? std::clamp(static_cast<float>(reached) / static_cast<float>(total), 0.f, 1.f) : 0;
 }
 
+float TarvelonWorldData::CalcUpgradeFillPercent(const std::string& upgradeId) const {
+    const auto* upgrade = Model.GetUpgradeModel(upgradeId);
+    if (!upgrade || !State) {
+        return 0;
+    }
+    const int level = State->GetUpgradeLevel(upgradeId);
+    if (level >= upgrade->MaxLevel) {
+        return 1;
+    }
+    const auto [start, end] = upgrade->GetChapterRange(State->CurrentChapter);
+    return end > start ? static_cast<float>(level - start) / static_cast<float>(end - start) : 0;
+}
+
 }  // namespace tarvelon

@@ -26,6 +26,8 @@ struct TarvelonWorldData {
     bool CanUnlockNextChapter() const;
     /// From 0 to 1.
     float CalcCurrentChapterProgress() const;
+    /// Where an upgrade stands among its levels of the current chapter: 1 at its highest, 0 for an unknown id.
+    float CalcUpgradeFillPercent(const std::string& upgradeId) const;
 };
 
 }  // namespace tarvelon

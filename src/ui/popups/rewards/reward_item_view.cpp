@@ -65,7 +65,7 @@ std::string RewardItemView::BoosterIcon(const std::string& boosterId) const {
 }
 
 std::string RewardItemView::ShieldIcon(const std::string& shieldId) const {
-    const auto* const shield = _shieldsModel->GetShield(shieldId);
+    const auto* const shield = _shieldsModel->GetShieldData(shieldId);
     if (!shield) {
         log::Error("Shield data with shield id {} wasn't find!", shieldId);
         return UnknownIcon;

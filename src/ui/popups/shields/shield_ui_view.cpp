@@ -17,7 +17,7 @@ void ShieldUIView::Construct(IShieldsService& shieldsService, UIService& uiServi
 }
 
 void ShieldUIView::SetShield(std::string_view shieldId) {
-    _shieldData = _shieldsService->Model().GetShield(shieldId);
+    _shieldData = _shieldsService->Model().GetShieldData(shieldId);
     _image->SetSource(_shieldData ? _shieldData->Icon : _emptyShieldSprite);
     if (_name) {
         _name->SetKey(_shieldData ? _shieldData->NameKey() : NoShieldName);
