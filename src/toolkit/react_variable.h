@@ -51,6 +51,7 @@ private:
     stream<T> m_on_changed;
 };
 
+/// A switch. Toggling is always a change, so it always notifies.
 class toggle_react_variable : public react_variable<bool> {
 public:
     using react_variable::react_variable;
@@ -62,6 +63,7 @@ public:
 template <class T>
 using list_react_variable = react_variable<std::shared_ptr<std::vector<T>>>;
 
+/// The same, with its value called `list`.
 template <class T>
 class list_react_variable2 : private list_react_variable<T> {
     using base = list_react_variable<T>;

@@ -32,6 +32,7 @@ private:
     std::shared_ptr<Event<const T&>> m_event = std::make_shared<Event<const T&>>();
 };
 
+/// A signal that carries nothing.
 class empty_stream : public stream<int> {
 public:
     void send() { stream::send(0); }

@@ -65,7 +65,7 @@ struct Bonuses : CoreFixture {
     /// Buys a level that is worth a half.
     void Buy(PermanentUpgrade kind) {
         auto& upgrade = *std::ranges::find(game.Shop.PermanentUpgrades, kind, &PermanentUpgradeInfo::UpgradeType);
-        upgrade.ValuePerLevel = 0.5F;
+        upgrade.ValuePerLevel = 0.5f;
         Game().IncreasePermanentUpgradeLevel(upgrade.Id);
     }
 

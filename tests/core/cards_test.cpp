@@ -40,15 +40,15 @@ struct Cards : CoreFixture {
 };
 
 TEST_F(Cards, TheRarestThresholdThatTheRollIsBelowDecides) {
-    const CollectibleCardsModel::CardChestInfo pack{0, 1, 0.01F, 0.05F, 0.2F, 0.5F};
+    const CollectibleCardsModel::CardChestInfo pack{0, 1, 0.01f, 0.05f, 0.2f, 0.5f};
     const struct {
         float roll, factor;
         CardRarity rarity;
-    } cases[] = {{0.012F, 1.5F, CardRarity::Legendary},
-                 {0.012F, 1, CardRarity::Epic},
-                 {0.19F, 1, CardRarity::Rare},
-                 {0.7F, 1.5F, CardRarity::Uncommon},
-                 {0.75F, 1.5F, CardRarity::Common}};
+    } cases[] = {{0.012f, 1.5f, CardRarity::Legendary},
+                 {0.012f, 1, CardRarity::Epic},
+                 {0.19f, 1, CardRarity::Rare},
+                 {0.7f, 1.5f, CardRarity::Uncommon},
+                 {0.75f, 1.5f, CardRarity::Common}};
     for (const auto& [roll, factor, rarity] : cases) {
         EXPECT_EQ(pack.RarityOf(roll, factor), rarity) << roll;
     }

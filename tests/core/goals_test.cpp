@@ -37,7 +37,7 @@ TEST_F(Goals, EachKindIsFulfilledByItsOwnDeed) {
         std::string shown;
     } cases[] = {
         {{Goal::CollectPrayers, 1}, [&] { bonuses().GatherQuickTimeDonate({}); }, "1"},
-        {{Goal::ActiveIncomeDuration, 1.5F}, [&] { World().SetActiveState(true); }, "1.5"},
+        {{Goal::ActiveIncomeDuration, 1.5f}, [&] { World().SetActiveState(true); }, "1.5"},
         {{Goal::TapScreen, 1}, [&] { Tap(); }, "1"},
         {{Goal::DoubleActivePrayers, 1}, [&] { bonuses().AddDoubleActiveIncomeBonus(); }, ""},
         {{Goal::DoublePassivePrayers, 1}, [&] { bonuses().AddDoublePassiveIncomeBonus(); }, ""},
@@ -139,12 +139,12 @@ TEST_F(Goals, ADrawnGoalIsSizedByTheIncome) {
         float drawn;
         Goal becomes;
         double start, target;
-    } cases[] = {{Goal::ReceiveIncome, 37.3F, Goal::ReceiveIncome, 0, 9300},
-                 {Goal::IncreaseActiveIncome, 0.5F, Goal::IncreaseActiveIncome, 8, 12},
-                 {Goal::IncreasePassiveIncome, 0.25F, Goal::IncreasePassiveIncome, 250, 310},
-                 {Goal::CollectPrayers, 2.5F, Goal::CollectPrayers, 0, 2},
-                 {Goal::UpgradeItem, 12.4F, Goal::UpgradeItem, 1, 4},
-                 {Goal::UpgradeItem, 0.4F, Goal::TapScreen, 0, 10}};
+    } cases[] = {{Goal::ReceiveIncome, 37.3f, Goal::ReceiveIncome, 0, 9300},
+                 {Goal::IncreaseActiveIncome, 0.5f, Goal::IncreaseActiveIncome, 8, 12},
+                 {Goal::IncreasePassiveIncome, 0.25f, Goal::IncreasePassiveIncome, 250, 310},
+                 {Goal::CollectPrayers, 2.5f, Goal::CollectPrayers, 0, 2},
+                 {Goal::UpgradeItem, 12.4f, Goal::UpgradeItem, 1, 4},
+                 {Goal::UpgradeItem, 0.4f, Goal::TapScreen, 0, 10}};
     for (const auto& [kind, drawn, becomes, start, target] : cases) {
         const GoalsTemplatesModel templates{
             {{.GoalType = kind, .Range = {drawn, drawn}, .BasePassiveIncomeRewardFactor = {4, 4}}}};

@@ -27,7 +27,7 @@ TEST_F(Rewards, ASetScalesAllButShieldsAndShowsChestsLast) {
     const RewardSet set{{{Reward::Gold, 3}, shield}};
 
     EXPECT_THAT(set.Scale(2).Rewards, ElementsAre(RewardInfo{Reward::Gold, 6}, shield));
-    EXPECT_EQ(set.Scale(1.0000001F), set);
+    EXPECT_EQ(set.Scale(1.0000001f), set);
     EXPECT_THAT((RewardSet{{red, pack, blue, shield}}.SortedRewards()), ElementsAre(pack, shield, red, blue));
 }
 
@@ -36,10 +36,10 @@ TEST_F(Rewards, PrayersFollowTheIncomeAndTheRestIsRoundedToEven) {
         Reward kind;
         float drawn, factor;
         double value;
-    } cases[] = {{Reward::InGameCurrency, 2.5F, 3, 75},
-                 {Reward::Gold, 2.5F, 1, 2},
-                 {Reward::Gold, 3.5F, 1, 4},
-                 {Reward::Gold, 1, 1.5F, 2},
+    } cases[] = {{Reward::InGameCurrency, 2.5f, 3, 75},
+                 {Reward::Gold, 2.5f, 1, 2},
+                 {Reward::Gold, 3.5f, 1, 4},
+                 {Reward::Gold, 1, 1.5f, 2},
                  {Reward::Shield, 7, 3, 1}};
     for (const auto& [kind, drawn, factor, value] : cases) {
         const RewardTemplate recipe{1, {{kind, 1, "item", {drawn, drawn}}}};

@@ -27,9 +27,9 @@ struct Upgrades : CoreFixture {
 TEST_F(Upgrades, ACurveIsAPowerTimesTheTiersReached) {
     const auto upgrade = FromJson<TarvelonUpgradeInfo>(R"({"AddLevelToCalculations": 5, "MathModel": {"Tiers": [
         {"AtLevel": 10, "UnlockPriceMultiplayer": 2}, {"AtLevel": 20, "UnlockPriceMultiplayer": 3, "ActiveIncomeMultiplayer": 4}]}})");
-    EXPECT_DOUBLE_EQ(upgrade.GetPurchasePrice(4, 1.f), std::pow(1.08, 9));
+    EXPECT_DOUBLE_EQ(upgrade.GetPurchasePrice(4, 1.0f), std::pow(1.08, 9));
     EXPECT_DOUBLE_EQ(upgrade.GetPurchasePrice(5, 0.5f), std::pow(1.08, 10));
-    EXPECT_DOUBLE_EQ(upgrade.GetPurchasePrice(15, 1.f), 6 * std::pow(1.08, 20));
+    EXPECT_DOUBLE_EQ(upgrade.GetPurchasePrice(15, 1.0f), 6 * std::pow(1.08, 20));
     EXPECT_DOUBLE_EQ(upgrade.GetActiveIncomeDeltaFactor(15), 4 * std::pow(1.06, 20));
     EXPECT_DOUBLE_EQ(upgrade.GetPassiveIncomeDeltaFactor(15), std::pow(1.04, 20));
 }
@@ -84,8 +84,8 @@ TEST_F(Upgrades, TheServerCanChangeCurvesPricesAndDelays) {
                                     {"ChaptersCooldownsConfig", R"({"0": {"one": [1, 2]}})"}};
     Start();
     RunFor(0.1);
-    EXPECT_EQ(Upgrade("well").GetPurchasePrice(1, 1.f), 14);
-    EXPECT_EQ(Upgrade("lamp").GetPurchasePrice(1, 1.f), 20);
+    EXPECT_EQ(Upgrade("well").GetPurchasePrice(1, 1.0f), 14);
+    EXPECT_EQ(Upgrade("lamp").GetPurchasePrice(1, 1.0f), 20);
     EXPECT_EQ(Upgrade("well").GetUpgradeTimerSecondsAtLevel(2, false, 0, 0), 7);
     EXPECT_EQ(services.attribution.globals["ab_cfg"], "spring_none");
     EXPECT_EQ(World().CurrentWorldModel().GetChapterMoveTime(1), NoCooldown);

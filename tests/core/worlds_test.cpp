@@ -26,7 +26,7 @@ TEST_F(Roads, AChapterIsDoneWhenEveryUpgradeIsAsHighAsItAllows) {
         int well, lamp, robe;
         float progress;
         bool isDone;
-    } cases[] = {{0, 0, 0, 0, false}, {4, 1, 2, 7 / 9.f, false}, {3, 3, 2, 8 / 9.f, false}, {4, 3, 2, 1, true}};
+    } cases[] = {{0, 0, 0, 0, false}, {4, 1, 2, 7 / 9.0f, false}, {3, 3, 2, 8 / 9.0f, false}, {4, 3, 2, 1, true}};
     Start();
     for (const auto& [well, lamp, robe, progress, isDone] : cases) {
         SetLevels({{"well", well}, {"lamp", lamp}, {"robe", robe}});

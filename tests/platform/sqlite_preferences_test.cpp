@@ -39,7 +39,7 @@ TEST_F(Store, KeepsEveryKindOfValueAcrossRuns) {
     {
         SqlitePreferences store(path);
         store.SetInt("int", -7);
-        store.SetFloat("float", 0.1F);
+        store.SetFloat("float", 0.1f);
         store.SetString(awkward, awkward);
         store.SetString("empty", "");
         store.SetInt("deleted", 1);
@@ -48,7 +48,7 @@ TEST_F(Store, KeepsEveryKindOfValueAcrossRuns) {
     }
     const SqlitePreferences store(path);
     EXPECT_EQ(store.GetInt("int"), -7);
-    EXPECT_EQ(store.GetFloat("float"), 0.1F);
+    EXPECT_EQ(store.GetFloat("float"), 0.1f);
     EXPECT_EQ(store.GetString(awkward), awkward);
     EXPECT_EQ(store.GetString("empty", "absent"), "");
     EXPECT_EQ(store.GetString("int", "another kind"), "another kind");

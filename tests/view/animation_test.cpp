@@ -85,7 +85,7 @@ TEST_F(Animation, ATweenReplacesTheOneBeforeIt) {
 TEST_F(Animation, ACurveIsLevelBeyondItsKeys) {
     const QQuickItem* holder =
         Show("Item { Curve { id: curve; keys: [Qt.point(1, 10), Qt.point(3, 20), Qt.point(4, 0)] } }");
-    for (const auto& [x, y] : {std::pair{0.f, 10.f}, {2.f, 15.f}, {3.5f, 10.f}, {9.f, 0.f}}) {
+    for (const auto& [x, y] : {std::pair{0.0f, 10.0f}, {2.0f, 15.0f}, {3.5f, 10.0f}, {9.0f, 0.0f}}) {
         EXPECT_EQ(ById<Curve>(holder, "curve")->Evaluate(x), y);
     }
 }

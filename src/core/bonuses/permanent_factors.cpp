@@ -21,7 +21,7 @@ float PermanentFactors::GrowthFrom(std::string_view upgradeId) const {
         return 1;
     }
     const float factor = Of(info->UpgradeType);
-    return factor / std::max(factor - info->ValuePerLevel, 1.0F);
+    return factor / std::max(factor - info->ValuePerLevel, 1.0f);
 }
 
 }  // namespace tarvelon

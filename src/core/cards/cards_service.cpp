@@ -170,7 +170,7 @@ AvailableCards::Cards CardsService::Draw(const CollectibleCardsModel::CardChestI
     const float rareDropFactor = _shields.CurrentBonusValue(ShieldsModel::ShieldEffect::CardsRareDropFactor);
     AvailableCards::Cards drawn;
     for (int i = 0; i < pack.CardsCount; ++i) {
-        const CardRarity rarity = pack.RarityOf(random::Range(0.0F, 1.0F), rareDropFactor);
+        const CardRarity rarity = pack.RarityOf(random::Range(0.0f, 1.0f), rareDropFactor);
         const bool mayRepeat = drawn.empty() || rarity >= CardRarity::Epic;
         if (const auto* card =
                 _available.GetRandomAvailableCardByRarity(rarity, mayRepeat ? "" : drawn.back()->CardId)) {

@@ -6,6 +6,7 @@
 
 namespace tarvelon {
 
+/// Asks somebody who knows the time better than the device does.
 class IServerTimeService : public Interface {
 public:
     /// Throws `std::runtime_error` when the time cannot be had.

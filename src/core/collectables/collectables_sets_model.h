@@ -35,7 +35,7 @@ struct CollectablesSetsModel {
     std::vector<int> GoalThresholds;
     /// The last one also serves every later reward.
     std::vector<RewardTemplate> RewardsByRewardIndex;
-    float CollectableSpawnProbability = 0.4F;
+    float CollectableSpawnProbability = 0.4f;
     /// By the chapters since it was unlocked; the last one also serves every larger gap.
     std::vector<int> ProbabilityWeightsByChapterGap;
     TARVELON_RECORD(Presets, GoalThresholds, RewardsByRewardIndex, CollectableSpawnProbability,

@@ -135,7 +135,7 @@ float TarvelonWorldProcessor::Rest(double now, double deltaTime) {
     }
     const float restored = _model.RestoreEnergyPercentPerSecond * static_cast<float>(deltaTime) *
                            _modifiers.energyRechargeSpeed / _modifiers.energyVolume;
-    energy = std::min(energy + restored, 1.f);
+    energy = std::min(energy + restored, 1.0f);
     return 1 - RampSinceLastChange(now, _model.ActiveStateDecayPowerDuration);
 }
 

@@ -4,6 +4,7 @@
 
 namespace tarvelon {
 
+/// What a service waits on before it trusts `remote_settings::Current()`.
 class IRemoteSettingsProvider : public Interface {
 public:
     /// The settings have their final values for this run.

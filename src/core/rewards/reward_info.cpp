@@ -9,7 +9,7 @@ namespace tarvelon {
 namespace {
 
 bool IsAboutOne(float factor) {
-    return std::abs(1 - factor) < 1e-6F * std::max(std::abs(factor), 1.0F);
+    return std::abs(1 - factor) < 1e-6f * std::max(std::abs(factor), 1.0f);
 }
 
 }  // namespace

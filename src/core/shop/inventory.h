@@ -9,6 +9,7 @@
 
 namespace tarvelon {
 
+/// Keeps the booster counts in a record of their own. A count stops at the largest integer.
 class Inventory final : public IInventory {
 public:
     explicit Inventory(IPreferences& preferences);

@@ -7,6 +7,8 @@
 
 namespace tarvelon {
 
+/// Loads the wallet, the inventory and the record of taken offers when it is made. It only announces what an offer
+/// holds; the bonuses service pays it.
 class ShopService final : public IShopService {
 public:
     ShopService(const tarvelon::ShopModel& shopModel, IPreferences& preferences);

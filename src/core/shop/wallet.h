@@ -6,6 +6,7 @@
 
 namespace tarvelon {
 
+/// Keeps the gold in a record of its own, so that it outlives every world and every restart of one.
 class Wallet final : public IWallet {
 public:
     explicit Wallet(IPreferences& preferences);

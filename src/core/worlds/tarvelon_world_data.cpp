@@ -53,7 +53,7 @@ float TarvelonWorldData::CalcCurrentChapterProgress() const {
             reached += level - start;
         }
     }
-    return total >= 1 ? std::clamp(static_cast<float>(reached) / static_cast<float>(total), 0.f, 1.f) : 0;
+    return total >= 1 ? std::clamp(static_cast<float>(reached) / static_cast<float>(total), 0.0f, 1.0f) : 0;
 }
 
 float TarvelonWorldData::CalcUpgradeFillPercent(const std::string& upgradeId) const {

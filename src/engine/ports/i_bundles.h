@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/interface.h"
+
 namespace tarvelon {
 
 /// How far a download has come. It runs to its end whether or not anybody keeps looking.
@@ -23,10 +25,8 @@ using DownloadHandle = std::shared_ptr<const DownloadOperation>;
 
 /// Downloadable content. An asset whose reference begins with "bundles/NAME" belongs to the bundle NAME and can be
 /// loaded once that bundle is on the device; every other asset ships with the game.
-class IBundles {
+class IBundles : public Interface {
 public:
-    virtual ~IBundles() = default;
-
     /// The bytes still to fetch: 0 when the asset can be loaded now, nothing when its bundle is unknown.
     virtual std::optional<std::int64_t> DownloadSize(std::string_view reference) = 0;
 

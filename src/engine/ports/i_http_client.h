@@ -27,6 +27,7 @@ struct HttpResponse {
     bool Succeeded() const { return error.empty(); }
 };
 
+/// Whole requests with small replies. An answer arrives in a later frame, never inside the call.
 class IHttpClient : public Interface {
 public:
     /// Never throws. Cancelling the task aborts the request.

@@ -3,23 +3,21 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/interface.h"
+
 namespace tarvelon {
 
 /// A loaded sound. Its memory is given back when the last holder, a source included, lets go of it.
-class IAudioClip {
+class IAudioClip : public Interface {
 public:
-    virtual ~IAudioClip() = default;
-
     /// In seconds.
     virtual float Length() const = 0;
 };
 
 /// One voice of the mixer: it plays one clip at a time and falls silent when it is destroyed.
 /// Volume and mute take effect at once and are kept from one play to the next.
-class IAudioSource {
+class IAudioSource : public Interface {
 public:
-    virtual ~IAudioSource() = default;
-
     /// Starts `clip` from its beginning, in place of whatever was playing.
     virtual void Play(std::shared_ptr<const IAudioClip> clip, bool looped) = 0;
     virtual void Stop() = 0;
@@ -32,10 +30,8 @@ public:
 };
 
 /// The device's sound output. It outlives every clip and source that it hands out.
-class IMixer {
+class IMixer : public Interface {
 public:
-    virtual ~IMixer() = default;
-
     /// The sound of that id, or null when there is none or it cannot be decoded. Quick: music is streamed.
     virtual std::shared_ptr<const IAudioClip> Load(std::string_view soundId) = 0;
     virtual std::unique_ptr<IAudioSource> CreateSource() = 0;

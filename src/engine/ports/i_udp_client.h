@@ -8,6 +8,7 @@
 
 namespace tarvelon {
 
+/// A question and its answer, one datagram each. It blocks, so nothing in a frame should wait on it.
 class IUdpClient : public Interface {
 public:
     /// Sends one datagram to the host's first address and blocks until that address answers; datagrams from any other

@@ -103,7 +103,7 @@ public:
     }
 
     void SetVolume(float volume) override {
-        _volume = std::clamp(volume, 0.0F, 1.0F);
+        _volume = std::clamp(volume, 0.0f, 1.0f);
         ApplyVolume();
     }
 

@@ -36,7 +36,7 @@ bool FileMatches(const std::filesystem::path& path, const std::string& sha256) {
 }
 
 DownloadHandle Ended(Outcome outcome) {
-    return std::make_shared<DownloadOperation>(outcome, outcome == Outcome::Succeeded ? 1.0F : 0.0F);
+    return std::make_shared<DownloadOperation>(outcome, outcome == Outcome::Succeeded ? 1.0f : 0.0f);
 }
 
 }  // namespace

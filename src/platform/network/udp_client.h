@@ -4,6 +4,7 @@
 
 namespace tarvelon {
 
+/// Uses a connected socket for each exchange, so that the system itself drops what strangers send.
 class UdpClient final : public IUdpClient {
 public:
     std::string Exchange(const std::string& host, int port, std::string_view request,

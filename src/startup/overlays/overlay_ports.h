@@ -8,11 +8,13 @@
 // The faces of the outside services. Each is made on the stage's overlay when it is asked for, and destroyed after.
 namespace tarvelon {
 
+/// Puts the consent question to the player.
 class OverlayConsentForm final : public IConsentForm {
 public:
     Task<bool> Ask() override;
 };
 
+/// Shows the game's posters in turn.
 class OverlayAdCard final : public IAdCard {
 public:
     Task<bool> Show(AdFormat format, double seconds) override;

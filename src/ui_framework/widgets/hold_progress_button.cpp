@@ -30,7 +30,7 @@ void HoldProgressButton::StartOver(bool isHolding) {
 }
 
 void HoldProgressButton::UpdateProgress() {
-    const float progress = _elapsedTime > 0 ? std::min(_elapsedTime / _holdDuration, 1.f) : 0.f;
+    const float progress = _elapsedTime > 0 ? std::min(_elapsedTime / _holdDuration, 1.0f) : 0.0f;
     Q_EMIT holdProgressChanged(progress);
     if (_filledImage) {
         _filledImage->SetFillAmount(progress);

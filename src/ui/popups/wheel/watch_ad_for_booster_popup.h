@@ -32,7 +32,7 @@ class WatchADForBoosterPopup : public RewardedAdPopup {
     TARVELON_TEXT(startSound, "wheel_booster_start")
     TARVELON_TEXT(loopSound, "wheel_booster_loop")
     TARVELON_TEXT(endSound, "wheel_booster_end")
-    TARVELON_VALUE(float, loopSoundTimeout, 1.4F)
+    TARVELON_VALUE(float, loopSoundTimeout, 1.4f)
 
 public:
     void Construct(const TarvelonGameModel& gameModel, IAudioService& audio);
