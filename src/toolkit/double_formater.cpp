@@ -52,8 +52,11 @@ std::string GetFormatedPercent(double value) {
 }
 
 std::string GetGroupedValue(double value) {
-    return std::isfinite(value) ? helpers::add_number_dividers(fmt::format("{:.0f}", std::round(value) + 0.0), ",")
-                                : NumberText(value);
+    if (!std::isfinite(value)) {
+        return NumberText(value);
+    }
+    const std::string digits = fmt::format("{:.0f}", std::round(value) + 0.0);
+    return helpers::add_number_dividers(digits, ",", std::numeric_limits<int>::max());
 }
 
 double Round(double value, int significantDigits) {

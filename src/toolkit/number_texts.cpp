@@ -18,6 +18,7 @@ constexpr std::array HundredsNames = {"", "centillion", "ducentillion"};
 constexpr std::array FirstPrefixes = {"", "m", "b", "tr", "quadr", "quint", "sext", "sept", "oct", "non"};
 
 constexpr std::size_t GroupSize = 3;
+constexpr int MostSpaces = 3;
 constexpr int ShownMantissaDigits = 3;
 constexpr int NamedMantissaDigits = 5;
 
@@ -54,16 +55,16 @@ double clamp_big_number(double value) {
     return std::isfinite(value) && value <= max_double_number ? value : max_double_number;
 }
 
-std::string add_number_dividers(std::string value, std::string_view divider) {
+std::string add_number_dividers(std::string value, std::string_view divider, int most_dividers) {
     const std::size_t firstDigit = value.starts_with('-') ? 1 : 0;
-    for (std::size_t end = value.size(); end > firstDigit + GroupSize; end -= GroupSize) {
+    for (std::size_t end = value.size(); end > firstDigit + GroupSize && most_dividers-- > 0; end -= GroupSize) {
         value.insert(end - GroupSize, divider);
     }
     return value;
 }
 
 std::string add_spaces(std::string value) {
-    return add_number_dividers(std::move(value), " ");
+    return add_number_dividers(std::move(value), " ", MostSpaces);
 }
 
 std::string to_formated_money_text(std::int64_t amount) {

@@ -27,8 +27,8 @@ inline double clamped(double value) {
     return clamp_big_number(value);
 }
 
-/// Groups the digits of an integer text in threes. A leading minus sign is not a digit.
-std::string add_number_dividers(std::string value, std::string_view divider);
+/// Groups the digits of an integer text in threes, from the right. A leading minus sign is not a digit.
+std::string add_number_dividers(std::string value, std::string_view divider, int most_dividers = 6);
 std::string add_spaces(std::string value);
 std::string to_formated_money_text(std::int64_t amount);
 /// 1500 gives "1.5K".

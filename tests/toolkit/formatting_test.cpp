@@ -85,7 +85,7 @@ TEST_F(Formatting, TheOlderLayerGroupsShortensAndNamesNumbers) {
         {to_formated_money_text(123), "123"},
         {to_formated_money_text(1234567890), "1,234,567,890"},
         {to_formated_money_text(-500000), "-500,000"},
-        {add_spaces("1234"), "1 234"},
+        {add_spaces("1234567890123"), "1234 567 890 123"},
         {to_short_number(999), "999"},
         {to_short_number(1000), "1K"},
         {to_short_number(1500), "1.5K"},
