@@ -4,9 +4,16 @@
 #include "view/templates.h"
 
 namespace tarvelon {
+namespace {
+
+Task<> WaitFor(Completion<> completion) {
+    co_await completion.Wait();
+}
+
+}  // namespace
 
 Task<> BaseWindow::WaitForCloseAsync() {
-    return _closeCompletionSource.Wait();
+    return WaitFor(_closeCompletionSource);
 }
 
 void BaseWindow::Destroy(float delay) {
