@@ -101,7 +101,7 @@ TEST_F(DormantScreens, TheLeaderboardsPanelRunsSavesAndRestoresASimulation) {
     EXPECT_THAT(halfway, testing::StartsWith("1:  Player : 200000 FINAL_RANK: 1\n2: "));
     EXPECT_THAT(halfway, HasSubstr("\n51: "));
 
-    EXPECT_THAT(after({"Serialize", "Create new", "Load", "Serialize"}), HasSubstr(R"("LastUpdateTime":500)"));
+    EXPECT_THAT(after({"Serialize", "Create new", "Load", "Serialize"}), HasSubstr(R"("LastUpdateTime": 500)"));
     QGuiApplication::clipboard()->setText(ToQString(fresh));
     EXPECT_EQ(after({"Load From Buffer", "Serialize"}), fresh);
 }

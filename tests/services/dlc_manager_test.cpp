@@ -17,6 +17,7 @@ struct ScriptedBundles final : IBundles {
     DownloadHandle Download(std::string_view) override {
         return started.emplace_back(std::make_shared<DownloadOperation>());
     }
+    void ClearCache() override {}
 
     std::vector<std::shared_ptr<DownloadOperation>> started;
 };

@@ -7,13 +7,13 @@
 namespace tarvelon {
 namespace {
 
-constexpr int row_count = 10;
-constexpr double price_step = 10;
+constexpr int RowCount = 10;
+constexpr double PriceStep = 10;
 
 }  // namespace
 
 void upgrades_item::offer(int number) {
-    m_price_value = number * price_step;
+    m_price_value = number * PriceStep;
     _price->SetText(fmt::format("{:.0f}", m_price_value));
     _desc->SetText(fmt::format("Boost #{} %5", number));
     Update();
@@ -48,7 +48,7 @@ void upgrades_popup::OnDestroy() {
 
 void upgrades_popup::build_rows() {
     m_items.delete_objects_and_clear();
-    for (int i = 1; i <= row_count; ++i) {
+    for (int i = 1; i <= RowCount; ++i) {
         auto* row = Spawn<upgrades_item>(_upgrades_item_template, _rows);
         m_items.add(row);
         row->offer(main::shared().m_num_upgrades.data() + i);

@@ -10,8 +10,8 @@ void ui_main::Start() {
 }
 
 void ui_main::open_upgrades() {
-    constexpr float double_tap_seconds = 0.25f;
-    m_subscriptions.pause_for_seconds(double_tap_seconds);
+    constexpr float DoubleTapSeconds = 0.25f;
+    m_subscriptions.pause_for_seconds(DoubleTapSeconds);
     _routines.Start(Instantiate<upgrades_popup>(":/ui/dormant/prototype_upgrades.qml", this)->show_and_wait());
 }
 

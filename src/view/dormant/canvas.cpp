@@ -8,10 +8,10 @@
 namespace tarvelon {
 namespace {
 
-constexpr std::size_t reserved_quads = 10'000;
-constexpr float shortest_direction = 1e-5f;
-constexpr std::array<glm::vec2, 4> quad_corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
-constexpr std::array quad_indices{0, 1, 2, 0, 2, 3};
+constexpr std::size_t ReservedQuads = 10'000;
+constexpr float ShortestDirection = 1e-5f;
+constexpr std::array<glm::vec2, 4> QuadCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
 
 math::rect uv_of(math::rect pixels, const QImage& texture) {
     const glm::vec2 size(texture.width(), texture.height());
@@ -31,12 +31,12 @@ void describe(const texture_sprite& sprite) {
 }  // namespace
 
 screen_quad::screen_quad() {
-    for (const glm::vec2 corner : quad_corners) {
+    for (const glm::vec2 corner : QuadCorners) {
         m_mesh.positions.emplace_back(corner, 0);
         m_mesh.uvs.push_back(corner);
     }
     m_mesh.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
-    m_mesh.indices.assign(quad_indices.begin(), quad_indices.end());
+    m_mesh.indices.assign(QuadIndices.begin(), QuadIndices.end());
 }
 
 void screen_quad::render(glm::vec2 position, glm::vec2 size, float /*z*/) const {
@@ -45,10 +45,10 @@ void screen_quad::render(glm::vec2 position, glm::vec2 size, float /*z*/) const 
 }
 
 canvas::canvas() {
-    mesh.positions.reserve(reserved_quads * quad_corners.size());
-    mesh.uvs.reserve(reserved_quads * quad_corners.size());
-    mesh.colors.reserve(reserved_quads * quad_corners.size());
-    mesh.indices.reserve(reserved_quads * quad_indices.size());
+    mesh.positions.reserve(ReservedQuads * QuadCorners.size());
+    mesh.uvs.reserve(ReservedQuads * QuadCorners.size());
+    mesh.colors.reserve(ReservedQuads * QuadCorners.size());
+    mesh.indices.reserve(ReservedQuads * QuadIndices.size());
 }
 
 void canvas::render_quad(glm::vec2 position, glm::vec2 size, const QImage& texture, glm::vec4 color, float z,
@@ -68,7 +68,7 @@ void canvas::render_quad_2(glm::vec2 position, glm::vec2 size, const texture_spr
 
 void canvas::render_quad_oriented(glm::vec2 position, glm::vec2 direction, glm::vec2 size, const QImage& texture,
                                   glm::vec4 color, float z, math::rect uv) {
-    const glm::vec2 unit = glm::length(direction) > shortest_direction ? glm::normalize(direction) : glm::vec2(0);
+    const glm::vec2 unit = glm::length(direction) > ShortestDirection ? glm::normalize(direction) : glm::vec2(0);
     const glm::vec2 across = glm::vec2(unit.y, -unit.x) * size.x;
     const glm::vec2 along = unit * size.y;
     add_quad({position - (across + along) / 2.0f, z}, across, along, texture, color, uv);
@@ -104,10 +104,10 @@ void canvas::add_quad(glm::vec3 origin, glm::vec2 across, glm::vec2 along, const
         flush(false, false);
         m_current_texture = texture;
     }
-    for (const int index : quad_indices) {
+    for (const int index : QuadIndices) {
         mesh.indices.push_back(static_cast<int>(mesh.positions.size()) + index);
     }
-    for (const glm::vec2 corner : quad_corners) {
+    for (const glm::vec2 corner : QuadCorners) {
         mesh.positions.push_back(origin + glm::vec3(across * corner.x + along * corner.y, 0));
         mesh.uvs.emplace_back(uv.x + uv.width * corner.x, uv.y + uv.height * corner.y);
         mesh.colors.push_back(color);

@@ -27,12 +27,12 @@ private:
 /// changes or at `flush`. `uv` is the part of the texture that a quad shows, from 0 to 1.
 class canvas {
 public:
-    static constexpr math::rect whole_texture{0, 0, 1, 1};
+    static constexpr math::rect WholeTexture{0, 0, 1, 1};
 
     canvas();
 
     void render_quad(glm::vec2 position, glm::vec2 size, const QImage& texture, glm::vec4 color, float z,
-                     math::rect uv = whole_texture);
+                     math::rect uv = WholeTexture);
     /// Shows the sprite's `textureRect`; every other sprite form shows its `rect`.
     void render_quad(glm::vec2 position, glm::vec2 size, const texture_sprite& sprite, glm::vec4 color, float z);
     void render_quad_2(glm::vec2 position, glm::vec2 size, const texture_sprite& sprite, glm::vec4 color, float z);
@@ -41,7 +41,7 @@ public:
 
     /// Centred on `position`, with its height along `direction`.
     void render_quad_oriented(glm::vec2 position, glm::vec2 direction, glm::vec2 size, const QImage& texture,
-                              glm::vec4 color, float z, math::rect uv = whole_texture);
+                              glm::vec4 color, float z, math::rect uv = WholeTexture);
     void render_quad_oriented(glm::vec2 position, glm::vec2 direction, glm::vec2 size, const texture_sprite& sprite,
                               glm::vec4 color, float z);
     /// Takes the rest of the arguments of either `render_quad_oriented`.

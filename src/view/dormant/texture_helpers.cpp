@@ -9,7 +9,7 @@
 namespace tarvelon::helpers {
 namespace {
 
-constexpr int alpha_channel = 3;
+constexpr int AlphaChannel = 3;
 
 glm::vec4 to_color(color32 pixel) {
     return glm::vec4(pixel) / 255.0f;
@@ -53,7 +53,7 @@ bool load_texture_pixels(const texture_source& texture, std::vector<glm::vec4>& 
 
 bool load_texture_channel(const texture_source& texture, float range_min, float range_max, int channel,
                           std::vector<float>& result, int& width, int& height) {
-    const int index = channel >= 0 && channel < alpha_channel ? channel : alpha_channel;
+    const int index = channel >= 0 && channel < AlphaChannel ? channel : AlphaChannel;
     return read_pixels(texture.image, result, width, height,
                        [=](color32 pixel) { return math::lerp(range_min, range_max, to_color(pixel)[index]); });
 }
