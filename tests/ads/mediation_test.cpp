@@ -156,5 +156,21 @@ TEST_F(Mediation, ARunThatEndsInMidWatchLetsTheScreenSleep) {
     EXPECT_FALSE(device.keepAwake);
 }
 
+TEST_F(Mediation, AWatchWithATimeOutGivesUpEvenWhileTimeStandsStill) {
+    const auto watch = [this] { ads::instance().watch_rewarded_async([this](bool paid) { answers.push_back(paid); }, 2); };
+    Launch();
+    watch();
+    service.Reward(), service.Hide();
+    device.isOnline = false;
+    RunFor(1.5);
+
+    engine::Loop().SetTimeScale(0);
+    watch();
+    RunFor(1.9);
+    EXPECT_THAT(answers, ElementsAre(true));
+    RunFor(0.2);
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
 }  // namespace
 }  // namespace tarvelon

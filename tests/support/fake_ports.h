@@ -51,6 +51,7 @@ public:
     bool IsInternetReachable() const override { return isOnline; }
     bool IsDeveloperBuild() const override { return isDeveloper; }
     std::string SystemLanguage() const override { return language; }
+    ScreenInsets SafeAreaInsets() const override { return insets; }
     void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     void SetClipboard(std::string_view text) override { clipboard = text; }
     void Vibrate(Haptic pulse) override { pulses.push_back(pulse); }
@@ -63,6 +64,7 @@ public:
     bool keepAwake = false;
     bool hasQuit = false;
     std::string language = "en";
+    ScreenInsets insets;
     std::string clipboard;
     std::vector<std::string> openedUrls;
     std::vector<Haptic> pulses;

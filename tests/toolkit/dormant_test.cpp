@@ -11,6 +11,7 @@
 #include "toolkit/dormant/threading.h"
 #include "toolkit/dormant/timer.h"
 #include "toolkit/dormant/vector_helpers.h"
+#include "toolkit/debug_utils.h"
 
 namespace tarvelon {
 namespace {
@@ -139,6 +140,17 @@ TEST(Timer, FiresOnceWhenItsDurationIsUsedUp) {
         timer.tick(0.5f);
         EXPECT_EQ(fired, expected);
     }
+}
+
+TEST(Stopwatches, MeasureByNameAndAreForgottenWhenStopped) {
+    TestEngine game;
+    DebugUtils::StartTimer("whole");
+    EXPECT_THROW(DebugUtils::StartTimer("whole"), std::invalid_argument);
+    DebugUtils::LogActionInterationsTime([&] { game.Step(0.25); }, 2, "steps");
+    game.Step(1);
+    DebugUtils::StopAndLogAllTimers();
+    EXPECT_THAT(game.logged, testing::ElementsAre("Timer steps:500.00000000", "Timer whole:1500.00000000"));
+    EXPECT_EQ(DebugUtils::StopTimer("whole"), -1);
 }
 
 }  // namespace

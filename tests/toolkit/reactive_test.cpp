@@ -3,6 +3,7 @@
 #include "support/test_engine.h"
 #include "toolkit/coroutines.h"
 #include "toolkit/react_variable.h"
+#include "toolkit/touch_events.h"
 
 namespace tarvelon {
 namespace {
@@ -72,6 +73,53 @@ TEST_F(Reactive, WaitingForAllRoutinesTakesAsLongAsTheLongest) {
     }
     Await(coroutines::instance().wait_all(std::move(routines)));
     EXPECT_NEAR(engine::Time(), 3, 0.1);
+}
+
+TEST_F(Reactive, AButtonWaitEndsWithAClickThatAPausedListDoesNotHear) {
+    Event<> clicked;
+    int clicks = 0;
+    button_extensions::on_click(clicked, owner, [&] { ++clicks; });
+    const wait_button wait(clicked);
+    TaskScope scope;
+    scope.Start([](const wait_button* click) -> Task<> { co_await *click; }(&wait));
+    RunFor(1);
+    EXPECT_TRUE(scope.IsBusy());
+
+    owner.pause();
+    clicked.Raise();
+    owner.start();
+    clicked.Raise();
+    Step();
+    EXPECT_FALSE(scope.IsBusy());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Reactive, AContainerStopsOnlyItsOwnRoutines) {
+    TaskScope parent;
+    coroutines_container routines(parent);
+    const TaskHandle other = parent.Start(Sleep(1));
+    routines.execute(Sleep(10));
+    routines.stop_all();
+    EXPECT_TRUE(other.IsRunning());
+    RunFor(1.1);
+    EXPECT_FALSE(parent.IsBusy());
+}
+
+TEST_F(Reactive, TouchesStayQueuedUntilEveryReceiverHasTakenThem) {
+    events touches;
+    std::vector<std::size_t> kinds;
+    touches.on_event.subscribe(owner, [&](const events::event_base& touch) {
+        kinds.push_back(touch.index());
+        if (kinds.size() == 2) {
+            throw std::runtime_error("busy");
+        }
+    });
+    touches.add_event(events::begin_touch_event{});
+    touches.add_event(events::end_touch_event{});
+    EXPECT_THROW(touches.late_update(), std::runtime_error);
+    touches.late_update();
+    touches.late_update();
+    EXPECT_THAT(kinds, ElementsAre(0, 2, 0, 2));
 }
 
 }  // namespace

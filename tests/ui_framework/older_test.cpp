@@ -117,5 +117,13 @@ TEST_F(OlderKit, ASoundWithItsOwnVoiceOutlivesItsOwnerAndThenGoes) {
     EXPECT_TRUE(sound.isNull());
 }
 
+TEST_F(OlderKit, ACanvasMatchesTheWidthFromThirtyTwoByNineteenOn) {
+    for (const auto& [height, matchesHeight] : {std::pair{1820, false}, {1818, true}}) {
+        const auto* screen = ShowOlder(
+            fmt::format("Item {{ width: 1080; height: {}; CanvasScaler {{ CanvasScalerHelper {{}} }} }}", height));
+        EXPECT_EQ(screen->childItems().front()->property("matchHeight"), matchesHeight);
+    }
+}
+
 }  // namespace
 }  // namespace tarvelon

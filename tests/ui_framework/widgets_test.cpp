@@ -7,6 +7,9 @@
 #include "ui_framework/widgets/button_timer.h"
 #include "ui_framework/widgets/hold_progress_button.h"
 #include "ui_framework/widgets/move_content_hold_button.h"
+#include "ads/fake_mediation.h"
+#include "ads/mediation.h"
+#include "ui_framework/widgets/watch_ad_button.h"
 
 namespace tarvelon {
 namespace {
@@ -125,6 +128,35 @@ TEST_F(Widgets, APulseWaitsForItsTimeAndHeedsTheSwitch) {
     Taptic::Medium(0);
     RunFor(0.2);
     EXPECT_EQ(device.pulses.size(), 2u);
+}
+
+TEST_F(Widgets, WatchControlsFollowWhetherAnAdvertisementIsReady) {
+    FakeMediation advertisements;
+    advertisements.Launch(Ports());
+    const auto* button = Make<WatchADButton>(R"(WatchADButton {
+        Item { id: blocker } WatchAdAvailability { blocker_image: blocker; rotating_element: blocker } })");
+    const auto isOffered = [&] { return std::pair(button->Interactable(), !ById(button, "blocker")->isVisible()); };
+    RunFor(0.5);
+    EXPECT_EQ(isOffered(), std::pair(false, false));
+
+    mediation::instance().initialize(false);
+    RunFor(WatchADButton::CheckAvailablePeriod);
+    EXPECT_EQ(isOffered(), std::pair(true, true));
+}
+
+TEST_F(Widgets, TheSafeAreaIsKeptOnlyOnTheSidesThatAreAskedFor) {
+    // A pixel of this stage is two units of its canvas.
+    device.insets = {.left = 5, .top = 40, .right = 0, .bottom = 20};
+    const std::pair<const char*, QRectF> cases[] = {
+        {"AdaptiveRect {}", {10, 80, 1070, 1800}},
+        {"AdaptiveRect { adaptiveWidth: false; adaptiveTop: false }", {0, 0, 1080, 1880}},
+        {"MoveUpToSafeZone { width: 100; height: 100 }", {0, -80, 100, 100}},
+        {"StretchDownFromSafeZone { width: 100; height: 100 }", {0, 0, 100, 140}}};
+    for (const auto& [qml, area] : cases) {
+        const auto* item = Make<QQuickItem>(qml);
+        RunFor(0.1);
+        EXPECT_EQ(QRectF(item->position(), item->size()), area) << qml;
+    }
 }
 
 }  // namespace
