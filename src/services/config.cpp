@@ -12,7 +12,8 @@ void config::add_defaults(RemoteValues& defaults) const {
 }
 
 void config::initialize() {
-    ForEachReadMember(*this, [](std::string_view key, auto& value) { remote_config::override_value(std::string(key), value); });
+    ForEachReadMember(
+        *this, [](std::string_view key, auto& value) { remote_config::override_value(std::string(key), value); });
     m_initialized = true;
     on_initialized.send();
 }

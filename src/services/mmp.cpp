@@ -6,10 +6,10 @@
 #include "engine/engine.h"
 #include "engine/json.h"
 #include "engine/ports/i_preferences.h"
+#include "engine/saved_record.h"
 #include "services/developer_constants.h"
 #include "toolkit/debug.h"
 #include "toolkit/utilities.h"
-#include "engine/saved_record.h"
 
 namespace tarvelon::mmp {
 namespace {

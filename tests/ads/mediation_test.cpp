@@ -157,7 +157,9 @@ TEST_F(Mediation, ARunThatEndsInMidWatchLetsTheScreenSleep) {
 }
 
 TEST_F(Mediation, AWatchWithATimeOutGivesUpEvenWhileTimeStandsStill) {
-    const auto watch = [this] { ads::instance().watch_rewarded_async([this](bool paid) { answers.push_back(paid); }, 2); };
+    const auto watch = [this] {
+        ads::instance().watch_rewarded_async([this](bool paid) { answers.push_back(paid); }, 2);
+    };
     Launch();
     watch();
     service.Reward(), service.Hide();

@@ -90,7 +90,8 @@ TEST_F(Leaderboards, ARestoredOneGoesOnAsTheOriginalDoes) {
     original.Process(0, 777);
     restored->Process(0, 777);
     EXPECT_EQ(restored->Serialize(), original.Serialize());
-    EXPECT_THAT(original.Serialize(), testing::StartsWith(R"({"_eventID":"event_7","_duration":1000.0,"_startTime")"));
+    EXPECT_THAT(ToJson(*original.CurrentState()),
+                testing::StartsWith(R"({"_eventID":"event_7","_duration":1000.0,"_startTime")"));
 
     for (const auto* text : {"{", R"({"_eventID": "event_8"})", R"({"_eventID": "event_7", "_actorStates": [{}]})"}) {
         EXPECT_FALSE(LeaderboardGenerator::ParseFromJson(text, registry)) << text;

@@ -7,6 +7,7 @@
 #include "platform/local/i_consent_form.h"
 #include "platform/local/journal.h"
 #include "services/consent.h"
+#include "services/older/application.h"
 #include "services/remote_config.h"
 #include "services/sign_in.h"
 #include "services/social.h"
@@ -169,6 +170,39 @@ TEST_F(LocalServices, TheSocialScreensStopGameTimeAndTheTokenStaysOutOfTheLog) {
     Step();
     EXPECT_EQ(engine::Loop().TimeScale(), 1);
     EXPECT_THAT(ReadFile(folder / "outbox.jsonl"), HasSubstr("Come play this great game!"));
+}
+
+TEST_F(LocalServices, SocialEventsAreRecordedOnlyOnceTheServiceHasStarted) {
+    Boot();
+    social::log_achieved_level("early");
+    social::initialize();
+    ASSERT_TRUE(RunUntil(social::is_initialized));
+    social::log_achieved_level("well");
+    social::log_completed_tutorial_event("hold", true);
+    social::log_unlocked_achievement_event("saint", false);
+    social::set_advertiser_tracking_enabled(false);
+    for (const char* recorded : {"activate_app", R"("fb_level":"well")", "fb_mobile_tutorial_completion",
+                                 R"("fb_content_id":"saint","fb_success":0)", "advertiser_tracking"}) {
+        EXPECT_THAT(Events(), HasSubstr(recorded));
+    }
+    EXPECT_THAT(Events(), Not(HasSubstr("early")));
+
+    Await(social::login());
+    Await(social::GetFriendsPlayingThisGame());
+    Await(social::share());
+    social::logout();
+    EXPECT_THAT(ReadFile(folder / "outbox.jsonl"), HasSubstr("Play this game!"));
+    EXPECT_THAT(logged, Each(Not(HasSubstr("No usable reply"))));
+    EXPECT_EQ(social::get_user_id(), "");
+}
+
+TEST_F(LocalServices, TheSupportMailNamesThePlayerAndIsOneAddress) {
+    Launch();
+    ASSERT_TRUE(Await(sign_in::sign_in_as_anonymously()));
+    const std::string address = tarvelon::application::get_mailus_url();
+    EXPECT_THAT(address, testing::MatchesRegex(R"(mailto:[^?]+\?subject=Tarvelon&body=[-_.%A-Za-z0-9]+)"));
+    EXPECT_THAT(address, HasSubstr("Support%20ID%3A%20" + sign_in::get_user_id()));
+    EXPECT_FALSE(tarvelon::application::instance().is_need_to_enable_cloud_save());
 }
 
 TEST_F(LocalServices, AdvertisementsFillFailAndPayByTheSettingsAndThePlayer) {

@@ -6,12 +6,12 @@
 #include <set>
 
 #include "support/test_engine.h"
+#include "toolkit/debug_utils.h"
 #include "toolkit/dormant/events_bus.h"
 #include "toolkit/dormant/text_helpers.h"
 #include "toolkit/dormant/threading.h"
 #include "toolkit/dormant/timer.h"
 #include "toolkit/dormant/vector_helpers.h"
-#include "toolkit/debug_utils.h"
 
 namespace tarvelon {
 namespace {

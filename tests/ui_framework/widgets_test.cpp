@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "ads/fake_mediation.h"
+#include "ads/mediation.h"
 #include "core/clock/i_time_provider.h"
 #include "support/stage_fixture.h"
 #include "ui_framework/screen_fit/screen_shape.h"
@@ -7,8 +9,6 @@
 #include "ui_framework/widgets/button_timer.h"
 #include "ui_framework/widgets/hold_progress_button.h"
 #include "ui_framework/widgets/move_content_hold_button.h"
-#include "ads/fake_mediation.h"
-#include "ads/mediation.h"
 #include "ui_framework/widgets/watch_ad_button.h"
 
 namespace tarvelon {

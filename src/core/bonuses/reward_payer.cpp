@@ -3,9 +3,9 @@
 #include "core/remote_settings/remote_settings.h"
 #include "core/worlds/tarvelon_world_model.h"
 #include "engine/log.h"
+#include "engine/lookup.h"
 #include "engine/numbers.h"
 #include "services/mmp.h"
-#include "engine/lookup.h"
 
 namespace tarvelon {
 namespace {

@@ -13,10 +13,10 @@
 #include "core/worlds/tarvelon_world_models_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/lookup.h"
 #include "engine/numbers.h"
 #include "engine/waits.h"
 #include "services/mmp.h"
-#include "engine/lookup.h"
 
 namespace tarvelon {
 namespace {

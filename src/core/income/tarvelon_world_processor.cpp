@@ -5,8 +5,8 @@
 #include "core/game/tarvelon_game_model.h"
 #include "core/shop/i_shop_service.h"
 #include "engine/log.h"
-#include "engine/numbers.h"
 #include "engine/lookup.h"
+#include "engine/numbers.h"
 
 namespace tarvelon {
 

@@ -4,8 +4,8 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
-#include "engine/saved_record.h"
 #include "engine/lookup.h"
+#include "engine/saved_record.h"
 
 namespace tarvelon {
 namespace {
