@@ -174,5 +174,14 @@ TEST_F(Mediation, AWatchWithATimeOutGivesUpEvenWhileTimeStandsStill) {
     EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
+TEST_F(Mediation, ClearingTheHistoryGivesAnAbandonedUnitAnotherChance) {
+    preferences.flushed = {{"applovin_ads_sessions_count_rewarded", 5}};
+    Launch();
+    EXPECT_THAT(service.requestTimes["rewarded+"], IsEmpty());
+    mediation::instance().clear(true);
+    EXPECT_FALSE(preferences.flushed.contains("applovin_ads_sessions_count_rewarded"));
+    EXPECT_EQ(service.requestTimes["rewarded+"].size(), 1);
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -360,6 +360,17 @@ TEST_F(Bonuses, ARunningBoostIsLengthenedAndKeepsItsEffect) {
     EXPECT_FALSE(Service().ActivateBooster("unknown"));
 }
 
+TEST_F(Bonuses, TheHoldBoostersMultiplyAHoldThatNeverTires) {
+    const BoosterInfo& stronger = *game.Shop.GetFirstBoosterInfo(Booster::ActiveIncomeFactor);
+    Start();
+    Service().ActivateBooster(stronger.Id);
+    Service().ActivateBooster(game.Shop.GetFirstBoosterInfo(Booster::UnlimitedEnergy)->Id);
+    World().SetActiveState(true);
+    RunFor(15);
+    EXPECT_EQ(World().CurrentEnergyPercent(), 1);
+    EXPECT_EQ(World().IncomePerSecond(), 3 + 6 * stronger.Value);
+}
+
 TEST_F(Bonuses, ATimeWarpPaysAtOnceAndFillsTheAngelWhoPaysOnce) {
     const BoosterInfo& warp = *game.Shop.GetFirstBoosterInfo(Booster::TimeWarp);
     Start();

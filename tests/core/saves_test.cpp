@@ -154,5 +154,29 @@ TEST_F(Saves, WhatSpansWorldsSurvivesAKill) {
                 ElementsAre(Now()));
 }
 
+TEST_F(Saves, EachSwitchAndMarkHasAKeyOfItsOwn) {
+    const struct {
+        const char* key;
+        void (IGameStateDataProvider::*set)(bool);
+        bool (IGameStateDataProvider::*get)() const;
+        bool atFirst;
+    } cases[] = {
+        {"MusicOn", &IGameStateDataProvider::SetIsMusicOn, &IGameStateDataProvider::IsMusicOn, true},
+        {"SoundsOn", &IGameStateDataProvider::SetIsSoundOn, &IGameStateDataProvider::IsSoundOn, true},
+        {"VibrationOn", &IGameStateDataProvider::SetIsVibrationOn, &IGameStateDataProvider::IsVibrationOn, true},
+        {"WasGameFinished", &IGameStateDataProvider::SetWasGameFinished, &IGameStateDataProvider::WasGameFinished,
+         false}};
+    Start();
+    for (const auto& [key, set, get, atFirst] : cases) {
+        EXPECT_EQ((Game().*get)(), atFirst) << key;
+        (Game().*set)(!atFirst);
+        Start();
+        EXPECT_EQ((Game().*get)(), !atFirst) << key;
+        EXPECT_EQ(preferences.GetInt(key, -1), !atFirst) << key;
+    }
+    EXPECT_TRUE(Get<IAudioService>().MuteSound());
+    EXPECT_FALSE(Get<IAudioService>().Vibrate());
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -71,6 +71,7 @@ TEST_F(Roads, WorldsOpenAsTheCampaignGoesOn) {
     FinishFirstChapter();
     World().UnlockNextChapter();
     EXPECT_THAT(locks(), ElementsAre(AvailableToUnlock, RequirementsNotFulfilled, Undefined));
+    EXPECT_FLOAT_EQ(Worlds().GetWorldCompletePercent(0), 9.0f / 17);
     EXPECT_EQ(Game().NewAvailableExtraWorldId(), 1);
     Game().SetFocusedExtraWorldId(1);
     EXPECT_FALSE(Game().HasNewExtraWorlds());
@@ -78,6 +79,8 @@ TEST_F(Roads, WorldsOpenAsTheCampaignGoesOn) {
     SetLevels({{"bell", 3}, {"lamp", 6}, {"robe", 4}});
     Worlds().UnlockWorld(1);
     EXPECT_THAT(locks(), ElementsAre(UnlockedNew, UnlockedNew, Undefined));
+    EXPECT_EQ(Worlds().GetWorldCompletePercent(0), 1);
+    EXPECT_EQ(Worlds().GetWorldCompletePercent(1), 0);
 }
 
 TEST_F(Roads, ASwitchSavesTheOldWorldAndBindsTheNewOneForEveryListener) {

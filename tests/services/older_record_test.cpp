@@ -68,5 +68,18 @@ TEST_F(OlderRecord, TheOlderPlayerFollowsItsSwitchesAndTheMute) {
     EXPECT_THAT(outside.mixer.Audible(), ElementsAre("theme"));
 }
 
+TEST_F(OlderRecord, TheOlderPlayerSilencesAndStopsByClipOrByGroup) {
+    sounder2& player = sounder2::instance();
+    player.play("wind", true);
+    player.play("rain", true);
+    player.toggle(sounder2::group_name::default_group, false);
+    player.toggle("rain", true);
+    EXPECT_THAT(outside.mixer.Audible(), ElementsAre("rain"));
+
+    player.stop("rain");
+    EXPECT_FALSE(player.is_playing("rain"));
+    EXPECT_TRUE(player.is_playing("wind"));
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -4,6 +4,7 @@
 
 #include "platform/content/packed_content.h"
 #include "startup/data_folder.h"
+#include "startup/settings.h"
 #include "support/scratch_folder.h"
 #include "support/test_application.h"
 
@@ -85,6 +86,16 @@ TEST_F(Programs, ASeedAndAScriptReplayExactly) {
     const std::string first = play();
     EXPECT_THAT(first, HasSubstr("\"balance\""));
     EXPECT_EQ(play(), first);
+}
+
+TEST(Settings, OnlyAServiceOnAnotherMachineNeedsANetwork) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {"http://localhost:8080/b", false}, {"http://127.0.0.1/", false}, {"https://example.org/b", true}};
+    for (const auto& [address, needsNetwork] : cases) {
+        Settings settings;
+        settings.bundles_url = address;
+        EXPECT_EQ(settings.NeedsNetwork(), needsNetwork) << address;
+    }
 }
 
 }  // namespace

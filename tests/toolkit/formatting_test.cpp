@@ -131,5 +131,18 @@ TEST_F(Formatting, DurationsUseTheLoadedUnitNames) {
     EXPECT_EQ(to_long(DateTime(2500ms)), 2);
 }
 
+TEST_F(Formatting, AnExternalTableOverridesTheMainOneUntilTheNextLoad) {
+    content.overrides["more.csv"] = "id,english,german\nSHORT_DAY,sol,Sol";
+    localization::set_external_files({"more"});
+    localization::set_language(1);
+    EXPECT_EQ(localization::language(), localization::language_name::german);
+    EXPECT_EQ(localization::localize("SHORT_DAY"), "Sol");
+
+    localization::set_external_files({});
+    localization::set_language(0);
+    EXPECT_EQ(localization::localize("SHORT_DAY"), "d");
+    EXPECT_THROW(localization::load_language("more", "russian"), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace tarvelon

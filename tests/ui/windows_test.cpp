@@ -148,5 +148,16 @@ TEST_F(Windows, AWindowThatCannotBeMadeChangesNothing) {
     EXPECT_THAT(story, testing::IsEmpty());
 }
 
+TEST_F(Windows, ASceneChangeClosesEveryWindowAndKeepsOnlyThoseThatAskForIt) {
+    auto& popups = Install("destroyOnSceneChange: false");
+    auto* kept = popups.Show<BasePopup>();
+    const QPointer<YesNoPopup> dropped = popups.Show<YesNoPopup>();
+    services.Resolve<UIService>().ClearOnSceneChanged();
+    RunFor(1);
+    EXPECT_EQ(popups.OpenedCount(), 0);
+    EXPECT_TRUE(dropped.isNull());
+    EXPECT_EQ(popups.Show<BasePopup>(), kept);
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -10,6 +10,7 @@
 #include "ui_framework/widgets/hold_progress_button.h"
 #include "ui_framework/widgets/move_content_hold_button.h"
 #include "ui_framework/widgets/watch_ad_button.h"
+#include "view/animation/animator.h"
 
 namespace tarvelon {
 namespace {
@@ -96,7 +97,10 @@ TEST_F(Widgets, ACanvasFollowsTheShapeOfTheScreen) {
     for (const auto& [screen, referenceHeight, matchesHeight] : cases) {
         host.Resize(screen);
         const auto* canvas = Make<CanvasScaler>("CanvasScaler { CanvasHeightScaler {} UICanvasInitializer {} }");
+        const auto* camera =
+            Make<height_scaling_perspective_camera>("HeightScalingPerspectiveCamera { fieldOfView: 48 }");
         RunFor(0.1);
+        EXPECT_NEAR(camera->FieldOfView(), 48 * referenceHeight / 1920, 0.1);
         EXPECT_NEAR(canvas->height(), referenceHeight, 1);
         EXPECT_NEAR(canvas->ReferenceResolution().height(), referenceHeight, 1);
         EXPECT_EQ(canvas->MatchHeight(), matchesHeight);
@@ -157,6 +161,19 @@ TEST_F(Widgets, TheSafeAreaIsKeptOnlyOnTheSidesThatAreAskedFor) {
         RunFor(0.1);
         EXPECT_EQ(QRectF(item->position(), item->size()), area) << qml;
     }
+}
+
+TEST_F(Widgets, APressAndItsReleaseEachTriggerAClip) {
+    const auto* button = Make<QQuickItem>(R"(Button {
+        width: 200; height: 200
+        ButtonAnimationHelper {}
+        Animator { id: moves; Clip { name: "up"; trigger: "up" } Clip { name: "down"; trigger: "down" } } })");
+    Step();
+    Hold(button, 0.1);
+    EXPECT_EQ(ById<Animator>(button, "moves")->CurrentState(), "down");
+    host.Release(Middle(button));
+    RunFor(0.1);
+    EXPECT_EQ(ById<Animator>(button, "moves")->CurrentState(), "up");
 }
 
 }  // namespace
