@@ -2,6 +2,8 @@
 #include <QIcon>
 #include <random>
 
+#include "engine/enum_names.h"
+#include "engine/log.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/quit_signals.h"
@@ -13,13 +15,20 @@
 namespace tarvelon {
 namespace {
 
+void PrintLine(log::Level level, std::string_view line) {
+    fmt::print(stderr, "{}: {}\n", EnumName(level), line);
+}
+
 int Play(int argumentCount, char** arguments) {
     CommandLine commandLine("tarvelon", "A gentle idle game of prayer and lantern light.");
+    commandLine.Parser().addOption({"verbose", "Print the log on standard error too."});
     const auto options = commandLine.Read(QStringList(arguments, arguments + argumentCount));
     if (!options) {
         return EXIT_SUCCESS;
     }
     const Settings settings = Settings::Load(options->SettingsFile);
+    const Subscription echo =
+        commandLine.Parser().isSet("verbose") ? log::Written().Subscribe(PrintLine) : Subscription();
 
     SendQtMessagesToLog();
     int nameOnly = 1;

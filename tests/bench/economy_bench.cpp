@@ -63,6 +63,7 @@ const bool Promised[] = {
     Promise(CounterTarget{"Allocations in ordinary frames of all services", "OrdinaryFrames/1000", "allocations", 0}),
     Promise(SpeedTarget{"A frame with 1,000 upgrades, against 10", "OrdinaryFrames/1000", "OrdinaryFrames/10", 1.3}),
     Promise(SpeedTarget{"Settling a year away, against two minutes", "Absence/31536000", "Absence/120", 1.3}),
+    Promise(SpeedTarget{"Settling a year away, against one frame", "Absence/31536000", OneFrame, 1}),
 };
 
 }  // namespace

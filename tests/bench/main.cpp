@@ -1,80 +1,106 @@
-#include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QProcess>
 
-#include <map>
+#include "bench/programs.h"
+#include "startup/startup_error.h"
+#include "view/qt_text.h"
 
-#include "bench/targets.h"
-
-namespace tarvelon {
+namespace tarvelon::bench {
 namespace {
 
-/// Keeps each benchmark's fastest repetition, the one that the rest of the machine disturbed least.
-class FastestRuns final : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                Run& fastest = _runs.try_emplace(run.benchmark_name(), run).first->second;
-                fastest = Microseconds(run) < Microseconds(fastest) ? run : fastest;
-            }
-        }
-    }
-
-    bool Print(const SpeedTarget& target) const {
-        const double figure = Measure(target.figure, Microseconds);
-        const double floor = Measure(target.floor, Microseconds);
-        return PrintRow(target.promise, fmt::format("{:.2f} us", figure), fmt::format("{:.2f} us", floor),
-                        fmt::format("{:.2f}", figure / floor), fmt::format("ratio <= {}", target.ratio),
-                        figure <= floor * target.ratio);
-    }
-
-    bool Print(const CounterTarget& target) const {
-        const double figure = Measure(target.figure, [&](const Run& run) { return run.counters.at(target.counter); });
-        return PrintRow(target.promise, fmt::format("{:g}", figure), "0", "-", fmt::format("<= {}", target.most),
-                        figure <= target.most);
-    }
-
-    static bool PrintRow(std::string_view promise, std::string_view figure, std::string_view floor,
-                         std::string_view ratio, std::string_view target, bool isMet = true) {
-        fmt::print("{:<56}{:>14}{:>14}{:>8}  {}{}\n", promise, figure, floor, ratio, target, isMet ? "" : "  MISSED");
-        return isMet;
-    }
-
-private:
-    static double Microseconds(const Run& run) {
-        return 1e6 * run.cpu_accumulated_time / static_cast<double>(run.iterations);
-    }
-
-    /// A benchmark that did not run measures NaN, which meets no target.
-    double Measure(const std::string& name, auto read) const {
-        const auto run = _runs.find(name);
-        return run == _runs.end() ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(read(run->second));
-    }
-
-    std::map<std::string, Run> _runs;
+struct Section {
+    QString name;
+    Rows (*measure)(const Setup&);
+    bool needsSave = true;
 };
 
+const Section Sections[] = {{"start", MeasureStart},   {"growth", MeasureGrowth},       {"praying", MeasurePraying},
+                            {"popups", MeasurePopups}, {"minimised", MeasureMinimised}, {"rules", MeasureRules, false}};
+
+void PrintLine(const auto&... cells) {
+    fmt::print("{:<56}{:>12}{:>12}{:>8}{:>9}{}\n", cells...);
+    std::fflush(stdout);
+}
+
+/// A quick run holds only to what is counted, which is what has no unit.
+bool Print(const Row& row, bool isQuick) {
+    const bool isMet = row.figure <= row.floor * row.mostRatio;
+    const auto amount = [&row](double value) { return fmt::format("{:.4g} {:2}", value, row.unit); };
+    PrintLine(row.promise, amount(row.figure), amount(row.floor),
+              row.floor > 0 ? fmt::format("{:.3g}", row.figure / row.floor) : "-", fmt::format("<= {}", row.mostRatio),
+              isMet ? "" : "  MISSED");
+    return isMet || (isQuick && !row.unit.empty());
+}
+
+bool RunHere(const Section& section, const Setup& setup, char** arguments) {
+    int nameOnly = 1;
+    const QGuiApplication application(nameOnly, arguments);
+    bool areAllMet = true;
+    for (const Row& row : section.measure(setup)) {
+        areAllMet &= Print(row, setup.isQuick);
+    }
+    return areAllMet;
+}
+
+bool RunApart(const QStringList& names, const Setup& setup) {
+    const auto isWanted = [&names](const Section& section) { return names.empty() || names.contains(section.name); };
+    auto wanted = Sections | std::views::filter(isWanted);
+    if (std::ranges::any_of(wanted, &Section::needsSave) && !exists(setup.save / "preferences.db")) {
+        fmt::print(stderr, "Playing a save to measure with\n");
+        PlayLateSave(setup.save, setup.isQuick);
+    }
+    QStringList options{"--save", ToQString(setup.save.string())};
+    options += setup.isQuick ? QStringList{"--quick"} : QStringList();
+    options += setup.isVerbose ? QStringList{"--verbose"} : QStringList();
+
+    PrintLine("", "figure   ", "floor   ", "ratio", "target", "");
+    bool areAllMet = true;
+    for (const Section& section : wanted) {
+        areAllMet &= QProcess::execute(Program("tarvelon-bench"), options + QStringList{"--here", section.name}) == 0;
+    }
+    return areAllMet;
+}
+
+const Section& Named(const QString& name) {
+    const auto* found = std::ranges::find(Sections, name, &Section::name);
+    return found != std::end(Sections) ? *found : throw StartupError("There is no section " + name.toStdString() + ".");
+}
+
+/// Every machine measures the same thing: no GPU, no sound card, and a display only where there is one.
+void EvenOutTheMachine() {
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+bool Run(int argumentCount, char** arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({{"quick", "Only see that everything works; no timing can fail."},
+                       {"verbose", "Print the single measurements too."},
+                       {"save", "Measure with this data folder. An empty one is played first, and kept.", "DIR"},
+                       {"here", "Run one section in this process, as a profiler wants it.", "SECTION"}});
+    parser.addPositionalArgument("SECTION", "start, growth, praying, popups, minimised or rules; default: all.");
+    if (!parser.parse(QStringList(arguments, arguments + argumentCount))) {
+        throw StartupError((parser.errorText() + "\n" + parser.helpText()).toStdString());
+    }
+    std::ranges::for_each(parser.positionalArguments(), Named);
+
+    const ScratchFolder scratch;
+    const Setup setup{parser.isSet("save") ? std::filesystem::path(parser.value("save").toStdString()) : scratch.Path(),
+                      parser.isSet("quick"), parser.isSet("verbose")};
+    EvenOutTheMachine();
+    return parser.isSet("here") ? RunHere(Named(parser.value("here")), setup, arguments)
+                                : RunApart(parser.positionalArguments(), setup);
+}
+
 }  // namespace
-}  // namespace tarvelon
+}  // namespace tarvelon::bench
 
-int main(int argc, char** argv) {
-    using namespace tarvelon;
-    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_min_time=0.1"};
-    std::vector<char*> arguments{argv[0], defaults[0].data(), defaults[1].data()};
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    argc = static_cast<int>(arguments.size());
-    benchmark::Initialize(&argc, arguments.data());
-
-    FastestRuns runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    bool areAllMet = FastestRuns::PrintRow("", "figure", "floor", "ratio", "target");
-    for (const auto& target : Targets<CounterTarget>()) {
-        areAllMet &= runs.Print(target);
+int main(int argumentCount, char** arguments) {
+    try {
+        return tarvelon::bench::Run(argumentCount, arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        return tarvelon::Refuse(failure);
     }
-    for (const auto& target : Targets<SpeedTarget>()) {
-        areAllMet &= runs.Print(target);
-    }
-    return areAllMet ? 0 : 1;
 }

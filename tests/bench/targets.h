@@ -14,6 +14,9 @@ struct SpeedTarget {
     double ratio = 1;
 };
 
+/// As a floor: the time that the window has for a frame.
+constexpr const char* OneFrame = "one frame";
+
 /// A promise that a counter of the benchmark `figure` stays at or below `most`.
 struct CounterTarget {
     std::string promise;

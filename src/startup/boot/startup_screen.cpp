@@ -1,5 +1,7 @@
 #include "startup/boot/startup_screen.h"
 
+#include <QQuickWindow>
+
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "services/analytics.h"
@@ -34,6 +36,12 @@ std::string BuildNumberNote() {
     return number ? fmt::format(" ({})", *number) : "";
 }
 
+/// The log's time stamps then tell how long a start has taken.
+void LogWhenDrawn(const QQuickItem& screen, const char* what) {
+    const auto note = [what] { log::Info("{} is drawn", what); };
+    QObject::connect(screen.window(), &QQuickWindow::frameSwapped, &screen, note, Qt::SingleShotConnection);
+}
+
 }  // namespace
 
 void startup_screen::Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider,
@@ -44,6 +52,7 @@ void startup_screen::Construct(TarvelonStatesLoader& statesLoader, TarvelonWorld
 }
 
 void startup_screen::Awake() {
+    LogWhenDrawn(*this, "The first frame");
     _version->SetText(fmt::format("Version {}", developer_constants::app_version()));
     application::instance().m_screen_safe_area = {0, 0, static_cast<float>(window()->width()),
                                                   static_cast<float>(window()->height())};
@@ -122,6 +131,9 @@ Task<> startup_screen::enter_game() {
     _scenes->LoadGameScene();
     co_await WaitWhile([this] { return _scenes->IsLoading(); });
     tween::To(this, "opacity", 0.0, FadeSeconds, QEasingCurve::InQuad);
+    // The scene opens its main screen in its first frame.
+    co_await NextFrame();
+    LogWhenDrawn(*this, "The game scene");
     co_await Delay(FadeSeconds);
     Destroy(this);
 }

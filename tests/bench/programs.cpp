@@ -1,0 +1,42 @@
+#include "bench/programs.h"
+
+#include <QDateTime>
+#include <QProcess>
+
+#include "view/qt_text.h"
+
+namespace tarvelon::bench {
+namespace {
+
+/// The same for every save, so that all runs measure the same game.
+constexpr qint64 FirstDay = 1'700'000'000;
+constexpr qint64 SecondsToSettle = 30;
+
+void Drive(const std::filesystem::path& folder, qint64 clock, const QByteArray& script) {
+    QProcess driver;
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(Program("tarvelon-driver"), {"--seed", "1", "--max-errors", "0", "--clock", QString::number(clock),
+                                              "--data-dir", ToQString(folder.string()), "-"});
+    driver.write(script);
+    driver.closeWriteChannel();
+    if (!driver.waitForFinished(-1) || driver.exitStatus() != QProcess::NormalExit || driver.exitCode() != 0) {
+        throw std::runtime_error("The driver could not prepare the save.");
+    }
+}
+
+}  // namespace
+
+QString Program(const char* name) {
+    return ToQString(std::filesystem::read_symlink("/proc/self/exe").replace_filename(name).string());
+}
+
+void PlayLateSave(const std::filesystem::path& folder, bool isQuick) {
+    Drive(folder, FirstDay, isQuick ? "autoplay chapter 1\nsettle" : "autoplay world 20\nautoplay chapter 2\nsettle");
+}
+
+RecentSave::RecentSave(const Setup& setup) {
+    copy(setup.save, Path(), std::filesystem::copy_options::recursive);
+    Drive(Path(), QDateTime::currentSecsSinceEpoch() - SecondsToSettle, "settle");
+}
+
+}  // namespace tarvelon::bench
