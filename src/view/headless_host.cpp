@@ -35,6 +35,8 @@ void HeadlessHost::Polish() {
 
 void HeadlessHost::Step(double seconds) {
     engine::Loop().Step(seconds);
+    // Only a delivery of all events, which an event loop would make, lets Qt's queue shrink again.
+    QCoreApplication::sendPostedEvents();
     Polish();
 }
 

@@ -10,16 +10,18 @@ namespace tarvelon {
 namespace {
 
 void CollectHits(QQuickItem& item, QPointF point, std::vector<QQuickItem*>& backToFront) {
-    const bool inside = item.contains(item.mapFromScene(point));
-    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !inside)) {
+    const auto isInside = [&] { return item.contains(item.mapFromScene(point)); };
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside())) {
         return;
     }
-    if (inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton)) {
+    if (item.acceptedMouseButtons().testFlag(Qt::LeftButton) && isInside()) {
         backToFront.push_back(&item);
     }
     QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children) {
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    }
+    for (QQuickItem* child : std::as_const(children)) {
         CollectHits(*child, point, backToFront);
     }
 }
