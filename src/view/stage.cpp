@@ -10,6 +10,7 @@
 #include "view/animation/animation_clock.h"
 #include "view/dormant/first_touch.h"
 #include "view/drawing/art_library.h"
+#include "view/drawing/easel.h"
 #include "view/drawing/picture.h"
 #include "view/templates.h"
 
@@ -75,6 +76,7 @@ Stage::Stage(QQuickWindow& window, const IAssetLocator& assets)
 
     connect(&window, &QWindow::widthChanged, this, &Stage::FitToWindow);
     connect(&window, &QWindow::heightChanged, this, &Stage::FitToWindow);
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { RasteriseStalePictures(*_frame); });
     connect(_qml.get(), &QQmlEngine::warnings, this, &Stage::OnWarnings);
     _subscriptions += engine::Loop().FrameEnded.Subscribe(this, &Stage::EndFrame);
     _subscriptions += engine::Port<IStrings>().SelectedLocaleChanged.Subscribe(this, &Stage::languageChanged);

@@ -33,11 +33,11 @@ public:
     Player& Hand() { return _player; }
     void Draw() { _world.Host().Screenshot(); }
 
-    /// Runs `seconds` of frames and gives the processor time of each. `input` arrives at the start of the first.
+    /// Runs `seconds` of frames and gives the time of each. `input` arrives at the start of the first.
     std::vector<double> TimeFrames(double seconds, bool isDrawn, std::function<void()> input = {}) {
         std::vector<double> times(static_cast<std::size_t>(seconds / FrameSeconds));
         for (double& time : times) {
-            const double before = ProcessorMilliseconds();
+            const Stopwatch watch;
             if (input) {
                 std::exchange(input, {})();
             }
@@ -45,7 +45,7 @@ public:
             if (isDrawn) {
                 Draw();
             }
-            time = ProcessorMilliseconds() - before;
+            time = watch.Milliseconds();
         }
         return times;
     }

@@ -1,7 +1,12 @@
 #include "ui/kit/plate.h"
 
+#include <fmt/ranges.h>
+
 #include <QPainter>
 #include <QPainterPath>
+
+#include "view/drawing/art_library.h"
+#include "view/stage.h"
 
 namespace tarvelon {
 namespace {
@@ -28,16 +33,23 @@ Picture::Raster Plate::Rasterise(qreal pixelsPerUnit) {
     }
     const qreal margin = _outline / 2 + 1;
     const QRectF area = boundingRect().adjusted(-margin, -margin, margin, margin + _shadow);
-    QImage image(ToPixels(area.size(), pixelsPerUnit), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const QSize pixels = ToPixels(area.size(), pixelsPerUnit);
+    // The rows of a list are made of the same few plates.
+    const auto look = std::tuple(pixels.width(), pixels.height(), width(), height(), _radius, _radial, _gloss, _lip,
+                                 _outline, _shadow, _color.rgba(), _topColor.isValid(), _topColor.rgba(),
+                                 _lipColor.rgba(), _outlineColor.rgba(), _shadowColor.rgba());
+    const QString key = ToQString(fmt::format("plate {}", look));
+    return {Stage::Current().Drawings().Images().Get(key, [&] { return Image(area, pixels); }), area};
+}
 
+QImage Plate::Image(const QRectF& area, QSize pixels) const {
+    QImage image = BlankImage(pixels);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(image.width() / area.width(), image.height() / area.height());
     painter.translate(-area.topLeft());
     Paint(painter);
-    painter.end();
-    return {image, area};
+    return image;
 }
 
 void Plate::geometryChange(const QRectF& now, const QRectF& before) {

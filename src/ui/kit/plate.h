@@ -36,6 +36,7 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    QImage Image(const QRectF& area, QSize pixels) const;
     void Paint(QPainter& painter) const;
     void PaintGloss(QPainter& painter, const QRectF& face) const;
     QBrush FaceBrush() const;

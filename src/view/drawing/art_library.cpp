@@ -4,14 +4,13 @@
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlFile>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "engine/log.h"
 
 namespace tarvelon {
 namespace {
-
-constexpr int DrawingsKept = 256;
-constexpr qsizetype ImageBytesKept = 48 << 20;
 
 std::span<QRgb> Pixels(QImage& image) {
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<size_t>(image.width()) * image.height()};
@@ -43,10 +42,37 @@ bool IsInAbsentBundle(const IAssetLocator& assets, std::string_view reference) {
     return reference.starts_with(Bundles) && !QFile::exists(QQmlFile::urlToLocalFileOrQrc(assets.Locate(bundle)));
 }
 
+/// Reads the opening tag alone, so that laying out a template does not wait for its drawings to be parsed.
+QRectF ReadViewBox(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    const QString text = xml.readNextStartElement() ? xml.attributes().value("viewBox").toString() : QString();
+    const QStringList numbers = QString(text).replace(u',', u' ').simplified().split(u' ');
+    if (numbers.size() != 4) {
+        log::Error("Cannot read the picture {}", path.toStdString());
+        return {};
+    }
+    return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
+}
+
+QImage Draw(const QString& path, QSize pixels) {
+    QImage image = BlankImage(pixels);
+    QPainter painter(&image);
+    QSvgRenderer(path).render(&painter, QRectF(image.rect()));
+    return image;
+}
+
+QImage Finished(const QImage& plain, const Finish& finish) {
+    QImage image = plain.mirrored(finish.mirrored, false);
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    Recolor(image, finish);
+    return image;
+}
+
 }  // namespace
 
-ArtLibrary::ArtLibrary(const IAssetLocator& assets)
-    : _assets(assets), _drawings(DrawingsKept), _images(ImageBytesKept) {}
+ArtLibrary::ArtLibrary(const IAssetLocator& assets) : _assets(assets) {}
 
 QString ArtLibrary::Resolve(const QObject& user, std::string_view source) {
     if (source.empty()) {
@@ -70,7 +96,10 @@ QString ArtLibrary::Resolve(const QObject& user, std::string_view source) {
 }
 
 QRectF ArtLibrary::ViewBox(const QString& path) {
-    return path.isEmpty() ? QRectF() : Drawing(path).viewBoxF();
+    if (!path.isEmpty() && !_viewBoxes.contains(path)) {
+        _viewBoxes[path] = ReadViewBox(path);
+    }
+    return _viewBoxes.value(path);
 }
 
 QImage ArtLibrary::Render(const QString& path, QSize pixels, const Finish& finish) {
@@ -79,33 +108,12 @@ QImage ArtLibrary::Render(const QString& path, QSize pixels, const Finish& finis
     }
     const QString key = path + ToQString(fmt::format("|{}x{}|{}|{}|{}", pixels.width(), pixels.height(),
                                                      finish.tint.rgba(), finish.grey, finish.mirrored));
-    if (const QImage* known = _images.object(key)) {
-        return *known;
-    }
-    QImage image;
-    if (finish.grey || finish.tint != Qt::white || finish.mirrored) {
-        image = Render(path, pixels).mirrored(finish.mirrored, false);
-        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-        Recolor(image, finish);
-    } else {
-        image = BlankImage(pixels);
-        QPainter painter(&image);
-        Drawing(path).render(&painter, QRectF(image.rect()));
-    }
-    MarkIfOpaque(image);
-    _images.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
-}
-
-QSvgRenderer& ArtLibrary::Drawing(const QString& path) {
-    if (!_drawings.contains(path)) {
-        auto drawing = std::make_unique<QSvgRenderer>(path);
-        if (!drawing->isValid()) {
-            log::Error("Cannot read the picture {}", path.toStdString());
-        }
-        _drawings.insert(path, drawing.release());
-    }
-    return *_drawings.object(path);
+    return _images.Get(key, [&] {
+        const bool isPlain = !finish.grey && finish.tint.rgba() == QColor(Qt::white).rgba() && !finish.mirrored;
+        QImage image = isPlain ? Draw(path, pixels) : Finished(Render(path, pixels), finish);
+        MarkIfOpaque(image);
+        return image;
+    });
 }
 
 QImage Silhouette(const QImage& image, QColor color) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QCache>
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QSvgRenderer>
-#include <memory>
 
+#include "view/drawing/image_cache.h"
 #include "view/i_asset_locator.h"
 
 namespace tarvelon {
@@ -18,8 +16,8 @@ struct Finish {
     bool mirrored = false;
 };
 
-/// The game's SVG drawings. Each is parsed once and rasterised once for each size and finish in which it is shown;
-/// what has not been used for a while is dropped.
+/// The game's SVG drawings. Each is rasterised once for each size and finish in which it is shown; what has not been
+/// used for a while is dropped. `Render` and `Images` may be used from any thread.
 class ArtLibrary {
 public:
     explicit ArtLibrary(const IAssetLocator& assets);
@@ -33,13 +31,14 @@ public:
     QImage Render(const QString& path, QSize pixels, const Finish& finish = {});
     void ForgetPaths() { _paths.clear(); }
 
-private:
-    QSvgRenderer& Drawing(const QString& path);
+    /// Also for pictures that are painted by code.
+    ImageCache& Images() { return _images; }
 
+private:
     const IAssetLocator& _assets;
     QHash<QString, QString> _paths;
-    QCache<QString, QSvgRenderer> _drawings;
-    QCache<QString, QImage> _images;
+    QHash<QString, QRectF> _viewBoxes;
+    ImageCache _images;
 };
 
 /// The shape of `image` filled with one colour.

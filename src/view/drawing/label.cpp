@@ -38,6 +38,13 @@ qreal Offset(int alignment, qreal room) {
 
 }  // namespace
 
+struct Label::Piece {
+    QPainterPath shape;
+    QColor color;
+    QString sprite;
+    QRectF spriteBox;
+};
+
 Label::Label(QQuickItem* parent) : Picture(parent) {}
 
 Label::~Label() = default;
@@ -135,8 +142,21 @@ QRectF Label::TextArea() const {
     return {{Offset(_align, width() - shown.width()), Offset(_verticalAlign, height() - shown.height())}, shown};
 }
 
-Picture::Raster Label::Rasterise(qreal pixelsPerUnit) {
+void Label::PrepareToRasterise() {
     if (!_block || _text.empty()) {
+        return;
+    }
+    for (const RichText::Span& span : _block->Spans()) {
+        Piece& piece = _pieces.emplace_back(Piece{_block->Shape(span), span.color.isValid() ? span.color : _color});
+        if (!span.sprite.isEmpty()) {
+            piece.sprite = Stage::Current().Drawings().Resolve(*this, span.sprite.toStdString());
+            piece.spriteBox = _block->Boxes(span).front();
+        }
+    }
+}
+
+Picture::Raster Label::Rasterise(qreal pixelsPerUnit) {
+    if (_pieces.empty()) {
         return {};
     }
     const qreal overhang = (_outline / 2 + _size / 4.0) * _shrink;
@@ -148,29 +168,24 @@ Picture::Raster Label::Rasterise(qreal pixelsPerUnit) {
     painter.scale(pixelsPerUnit * _shrink, pixelsPerUnit * _shrink);
     Paint(painter, pixelsPerUnit * _shrink);
     painter.end();
+    _pieces.clear();
     return {image, {area.topLeft(), QSizeF(image.size()) / pixelsPerUnit}};
 }
 
 void Label::Paint(QPainter& painter, qreal pixelsPerUnit) const {
-    std::vector<QPainterPath> shapes;
-    for (const RichText::Span& span : _block->Spans()) {
-        shapes.push_back(_block->Shape(span));
-        if (_outline > 0) {
-            painter.strokePath(shapes.back(),
-                               QPen(_outlineColor, _outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const auto stroke = [&painter](const QPainterPath& shape, QColor color, qreal width) {
+        if (width > 0) {
+            painter.strokePath(shape, QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
+    };
+    for (const Piece& piece : _pieces) {
+        stroke(piece.shape, _outlineColor, _outline);
     }
-    ArtLibrary& drawings = Stage::Current().Drawings();
-    for (auto shape = shapes.begin(); const RichText::Span& span : _block->Spans()) {
-        const QColor color = span.color.isValid() ? span.color : _color;
-        if (_face == Body) {
-            painter.strokePath(*shape, QPen(color, _size * BodyThickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        }
-        painter.fillPath(*shape++, color);
-        if (!span.sprite.isEmpty()) {
-            const QString path = drawings.Resolve(*this, span.sprite.toStdString());
-            const QRectF box = _block->Boxes(span).front();
-            painter.drawImage(box, drawings.Render(path, ToPixels(box.size(), pixelsPerUnit)));
+    for (const auto& [shape, color, sprite, box] : _pieces) {
+        stroke(shape, color, _face == Body ? _size * BodyThickening : 0);
+        painter.fillPath(shape, color);
+        if (!sprite.isEmpty()) {
+            painter.drawImage(box, Stage::Current().Drawings().Render(sprite, ToPixels(box.size(), pixelsPerUnit)));
         }
     }
 }

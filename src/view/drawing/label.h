@@ -57,6 +57,7 @@ Q_SIGNALS:
     void linkActivated(const QString& id);
 
 protected:
+    void PrepareToRasterise() override;
     Raster Rasterise(qreal pixelsPerUnit) override;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -64,6 +65,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// A span of the text, as plain geometry that any thread can paint.
+    struct Piece;
+
     QString TextForQml() const { return ToQString(_text); }
     void TextFromQml(const QString& text) { SetText(text.toStdString()); }
     QString KeyForQml() const { return ToQString(_key); }
@@ -81,6 +85,7 @@ private:
     std::string _key;
     std::vector<std::string> _arguments;
     std::unique_ptr<TextBlock> _block;
+    std::vector<Piece> _pieces;
     qreal _shrink = 1;
     bool _fitting = false;
 };

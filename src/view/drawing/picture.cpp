@@ -86,6 +86,20 @@ void Picture::KeepSharp() {
     }
 }
 
+void Picture::BeginRaster() {
+    if (_pixelsPerUnit == 0) {
+        // Things often appear by growing, so a small first scale says nothing of the scale they will rest at.
+        _pixelsPerUnit = Stage::Current().PixelsPerUnit() * std::max(Magnification(), 1.0);
+    }
+    _stale = false;
+    PrepareToRasterise();
+    update();
+}
+
+void Picture::FinishRaster() {
+    _fresh = Rasterise(_pixelsPerUnit);
+}
+
 void Picture::Redraw() {
     _stale = true;
     if (isVisible()) {
@@ -101,6 +115,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged) {
         _pixelsPerUnit = 0;
+        _stale = true;
         update();
     }
 }
@@ -108,20 +123,22 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     std::unique_ptr<PictureNode> shown(static_cast<PictureNode*>(node));
     if (!isVisible() || ShownPart().isEmpty()) {
+        _fresh.reset();
         return nullptr;
     }
-    if (_pixelsPerUnit == 0) {
-        // Things often appear by growing, so a small first scale says nothing of the scale they will rest at.
-        _pixelsPerUnit = Stage::Current().PixelsPerUnit() * std::max(Magnification(), 1.0);
+    // The node is gone although nothing has changed: a bar was empty, or the window has lost its graphics.
+    if (!shown && !_fresh && !_stale) {
+        PrepareToRasterise();
+        FinishRaster();
     }
-    if (std::exchange(_stale, false) || !shown) {
-        auto [image, area] = Rasterise(_pixelsPerUnit);
-        if (image.isNull()) {
-            return nullptr;
-        }
-        shown = std::make_unique<PictureNode>(*window(), std::move(image), SnappedToPixels(area, this));
+    if (const auto fresh = std::exchange(_fresh, std::nullopt)) {
+        shown = fresh->image.isNull()
+                    ? nullptr
+                    : std::make_unique<PictureNode>(*window(), fresh->image, SnappedToPixels(fresh->area, this));
     }
-    shown->Show(ShownPart(), _glow);
+    if (shown) {
+        shown->Show(ShownPart(), _glow);
+    }
     return shown.release();
 }
 

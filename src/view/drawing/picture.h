@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <optional>
 
 #include "view/fields.h"
 
@@ -23,12 +24,20 @@ public:
     /// Called now and then by the stage: draws again if the scale has changed and then held still.
     void KeepSharp();
 
+    /// For the easel, which makes the image in two steps: the first on the main thread, the second on any.
+    bool IsStale() const { return _stale; }
+    void BeginRaster();
+    void FinishRaster();
+
 protected:
     struct Raster {
         QImage image;
         QRectF area;  ///< Where the image goes, in the item's coordinates.
     };
 
+    /// The place for what only the main thread may do, such as asking a font for its shapes.
+    virtual void PrepareToRasterise() {}
+    /// Runs on another thread, beside other pictures, while the main thread waits.
     virtual Raster Rasterise(qreal pixelsPerUnit) = 0;
     /// The part of the image that is shown, in fractions of its size.
     virtual QRectF ShownPart() const { return {0, 0, 1, 1}; }
@@ -44,6 +53,7 @@ private:
     qreal Magnification() const;
 
     bool _stale = true;
+    std::optional<Raster> _fresh;
     qreal _pixelsPerUnit = 0;
     qreal _lastWanted = 0;
 };

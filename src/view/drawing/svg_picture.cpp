@@ -5,10 +5,6 @@
 
 namespace tarvelon {
 
-QRectF SvgPicture::ViewBox() const {
-    return Stage::Current().Drawings().ViewBox(_path);
-}
-
 QImage SvgPicture::Render(QSize pixels) const {
     return Stage::Current().Drawings().Render(_path, pixels, {_tint, _grey, _mirrored});
 }
@@ -18,6 +14,7 @@ void SvgPicture::Load() {
     if (_path.isEmpty() && !_source.empty()) {
         connect(&Stage::Current(), &Stage::assetsChanged, this, &SvgPicture::RetryLoad, Qt::UniqueConnection);
     }
+    _viewBox = Stage::Current().Drawings().ViewBox(_path);
     OnSourceChanged();
     Redraw();
 }

@@ -19,7 +19,7 @@ public:
     using Picture::Picture;
 
     /// The drawing's own extent; empty without a drawing.
-    QRectF ViewBox() const;
+    QRectF ViewBox() const { return _viewBox; }
 
 protected:
     QImage Render(QSize pixels) const;
@@ -30,6 +30,7 @@ private:
     void RetryLoad();
 
     QString _path;
+    QRectF _viewBox;
 };
 
 }  // namespace tarvelon

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 
+#include "engine/engine.h"
+
 namespace tarvelon {
 namespace {
 
@@ -19,6 +21,21 @@ QList<QTextLayout::FormatRange> RoomForSprites(const RichText& text, const QFont
     }
     return ranges;
 }
+
+/// FreeType runs a glyph's whole hinting program each time it is asked for the outline.
+class GlyphShapes {
+public:
+    const QPainterPath& Of(const QRawFont& font, quint32 glyph) {
+        const auto [known, isNew] = _shapes.try_emplace({glyph, font.pixelSize(), font.weight(), font.familyName()});
+        if (isNew) {
+            known->second = font.pathForGlyph(glyph);
+        }
+        return known->second;
+    }
+
+private:
+    std::map<std::tuple<quint32, qreal, int, QString>, QPainterPath> _shapes;
+};
 
 }  // namespace
 
@@ -65,8 +82,9 @@ QPainterPath TextBlock::Shape(const RichText::Span& span) const {
     for (const QGlyphRun& run : _layout.glyphRuns(span.start, span.length)) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
+        const QRawFont font = run.rawFont();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            shape.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
+            shape.addPath(engine::Singleton<GlyphShapes>().Of(font, glyphs[i]).translated(positions[i]));
         }
     }
     if (span.underlined) {
