@@ -37,11 +37,13 @@ struct StalePictures {
     std::vector<Picture*> unseen;
 };
 
-/// Even a single picture goes to the pool. Anywhere else, QPainter hands every few rows of a shape to the pool and
-/// sleeps until they are filled, which takes longer than the filling.
+/// Outside Qt's pool, QPainter hands every few rows of a shape to the pool and sleeps until they are filled, and the
+/// waking takes longer than the filling. So even a single picture is made in the pool, and the software renderer, which
+/// cannot be, is left one thread to wake: that halves the cost of its frame.
 void RasteriseInParallel(const std::vector<Picture*>& pictures) {
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const auto workers = std::min<std::ptrdiff_t>(std::ssize(pictures), pool.maxThreadCount());
+    const int workers = std::min(static_cast<int>(pictures.size()), QThread::idealThreadCount());
+    pool.setMaxThreadCount(std::max(workers, 1));
     std::atomic<std::size_t> next = 0;
     QSemaphore finished;
     for (int worker = 0; worker < workers; ++worker) {
@@ -52,7 +54,8 @@ void RasteriseInParallel(const std::vector<Picture*>& pictures) {
             finished.release();
         });
     }
-    finished.acquire(static_cast<int>(workers));
+    finished.acquire(workers);
+    pool.setMaxThreadCount(1);
 }
 
 }  // namespace
