@@ -1,5 +1,7 @@
 #include "startup/game.h"
 
+#include <malloc.h>
+
 #include <clocale>
 
 #include "core/content/game_content.h"
@@ -13,6 +15,16 @@
 #include "view/templates.h"
 
 namespace tarvelon {
+namespace {
+
+/// Left alone, the allocator keeps a heap for every drawing thread, and never returns a freed backdrop to the system.
+void KeepHeapCompact() {
+    constexpr int BytesOfALargeImage = 256 << 10;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, BytesOfALargeImage);
+}
+
+}  // namespace
 
 Game::LogFile::LogFile(const DataFolder& folder) {
     log::OpenFile(folder.Path() / "tarvelon.log");
@@ -27,6 +39,7 @@ Game::Game(const DataFolder& folder, const Settings& settings, Device& device, Q
     : _log(folder), _engine(traits.seed), _assets(QUrl(PackedContent::Address)) {
     // Qt has adopted the system's locale, but a number in a save is spelled the same everywhere.
     std::setlocale(LC_NUMERIC, "C");
+    KeepHeapCompact();
     InstallPlatform(_engine.Ports(), device, settings, folder.Path(), traits.hasSound);
     _content = std::make_unique<GameContent>(LoadGameContent(engine::Port<IContent>()));
     InstallCore(_project, *_content);

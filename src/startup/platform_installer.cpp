@@ -1,5 +1,6 @@
 #include "startup/platform_installer.h"
 
+#include "engine/engine.h"
 #include "platform/audio/sdl_mixer.h"
 #include "platform/audio/silent_mixer.h"
 #include "platform/content/bundle_store.h"
@@ -29,6 +30,7 @@ std::unique_ptr<IBundleSource> BundleSource(const Settings& settings, HttpClient
 
 std::shared_ptr<IMixer> Mixer(bool hasSound) {
     if (auto soundCard = hasSound ? SdlMixer::Open() : nullptr) {
+        soundCard->PauseWith(engine::Loop());
         return soundCard;
     }
     return std::make_shared<SilentMixer>();

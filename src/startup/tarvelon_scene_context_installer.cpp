@@ -7,6 +7,7 @@
 #include "core/worlds/i_current_world_data_provider.h"
 #include "engine/container.h"
 #include "scene/game_scene.h"
+#include "startup/template_warmer.h"
 #include "ui/ad_breaks.h"
 #include "ui/main_screen/main_screen_loader.h"
 #include "ui/popups/story/character_bubble_popup.h"
@@ -20,6 +21,7 @@ void InstallBindings(Container& context, GameScene& scene) {
     InstallTutorials(context);
     context.BindInterfaces<AdBreaks, IAdBreaks>();
     context.BindInterfacesAndSelf<AdsService, IAdsService>();
+    context.BindInterfacesAndSelf<TemplateWarmer>();
     new MainScreenLoader(&scene);
 }
 

@@ -41,7 +41,7 @@ void Sharpen(QQuickItem& item) {
     if (auto* picture = qobject_cast<Picture*>(&item)) {
         picture->KeepSharp();
     }
-    for (QQuickItem* child : item.childItems()) {
+    for (const auto children = item.childItems(); QQuickItem * child : children) {
         if (child->isVisible()) {
             Sharpen(*child);
         }

@@ -19,17 +19,17 @@ const Section Sections[] = {{"start", MeasureStart},   {"growth", MeasureGrowth}
                             {"popups", MeasurePopups}, {"minimised", MeasureMinimised}, {"rules", MeasureRules, false}};
 
 void PrintLine(const auto&... cells) {
-    fmt::print("{:<56}{:>12}{:>12}{:>8}{:>9}{}\n", cells...);
+    fmt::print("{:<56}{:>12}{:>12}{:>10}{:>9}{}\n", cells...);
     std::fflush(stdout);
 }
 
 /// A quick run holds only to what is counted, which is what has no unit.
 bool Print(const Row& row, bool isQuick) {
     const bool isMet = row.figure <= row.floor * row.mostRatio;
-    const auto amount = [&row](double value) { return fmt::format("{:.4g} {:2}", value, row.unit); };
+    const auto amount = [&row](double value) { return fmt::format("{:.5g} {:2}", value, row.unit); };
     PrintLine(row.promise, amount(row.figure), amount(row.floor),
-              row.floor > 0 ? fmt::format("{:.3g}", row.figure / row.floor) : "-", fmt::format("<= {}", row.mostRatio),
-              isMet ? "" : "  MISSED");
+              row.floor > 0 ? fmt::format("{:.3g}", row.figure / row.floor) : "-",
+              row.floor > 0 ? fmt::format("<= {}", row.mostRatio) : "none", isMet ? "" : "  MISSED");
     return isMet || (isQuick && !row.unit.empty());
 }
 

@@ -85,7 +85,7 @@ struct SlowestTap {
     void Note(std::string_view what, double milliseconds) {
         slowest = std::max(slowest.value_or(0), milliseconds);
         if (isVerbose) {
-            fmt::print(stderr, "{:>40}{:8.1f} ms\n", what, milliseconds);
+            fmt::print(stderr, "{:>50}{:8.1f} ms\n", what, milliseconds);
         }
     }
 
@@ -98,7 +98,7 @@ struct SlowestTap {
 Row TimeOpenings(LateGame& game, SlowestTap openings) {
     for (const char* button : PopupButtons) {
         if (const auto time = game.TimeTap(screen::Find(button)); time && screen::TopWindow()) {
-            openings.Note(TypeName(*screen::TopWindow()), *time);
+            openings.Note(fmt::format("{}: {}", button, TypeName(*screen::TopWindow())), *time);
         }
         Settle(game.Hand());
         game.TimeFrames(0.5, true);

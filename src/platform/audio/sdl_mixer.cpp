@@ -173,6 +173,13 @@ SdlMixer::~SdlMixer() {
     SDL_Quit();
 }
 
+void SdlMixer::PauseWith(FrameLoop& loop) {
+    _pauses = loop.PauseChanged.Subscribe([](bool isPaused) {
+        isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        isPaused ? Mix_Pause(AnyChannel) : Mix_Resume(AnyChannel);
+    });
+}
+
 std::shared_ptr<const IAudioClip> SdlMixer::Load(std::string_view soundId) {
     auto file = SoundFile::Find(soundId);
     if (!file) {

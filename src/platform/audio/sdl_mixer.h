@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/frame_loop.h"
 #include "engine/ports/i_mixer.h"
 
 namespace tarvelon {
@@ -22,6 +23,9 @@ public:
     std::shared_ptr<const IAudioClip> Load(std::string_view soundId) override;
     std::unique_ptr<IAudioSource> CreateSource() override;
 
+    /// Holds every sound where it is for as long as `loop` is paused.
+    void PauseWith(FrameLoop& loop);
+
 private:
     class Clip;
     class Source;
@@ -29,6 +33,7 @@ private:
     /// Who last played on each channel and on the stream; a source touches only what is still its own.
     std::vector<const Source*> _channelOwners;
     const Source* _streamOwner = nullptr;
+    Subscription _pauses;
 };
 
 }  // namespace tarvelon

@@ -10,6 +10,16 @@ std::string NoTemplateMessage(const QMetaObject& type) {
     return fmt::format("There is no such prefab {} in the windows table!", type.className());
 }
 
+/// The main screen asks for its popups all at once. They are made one a frame, and none in the frame that opens it.
+struct PreloadTurns {
+    bool TryTake(std::int64_t askedIn) {
+        const std::int64_t now = engine::FrameCount();
+        return now > askedIn && std::exchange(lastTaken, now) != now;
+    }
+
+    std::int64_t lastTaken = -1;
+};
+
 }  // namespace
 
 bool BaseWindowsController::IsOpened(std::string_view windowName) const {
@@ -69,6 +79,9 @@ BaseWindow* BaseWindowsController::PushWindow(const QMetaObject& type, bool clos
 
 // The window prepares itself, so a caller that is cancelled meanwhile cannot leave it half done.
 Task<BaseWindow*> BaseWindowsController::PreloadWindow(const QMetaObject* type) {
+    const std::int64_t askedIn = engine::FrameCount();
+    co_await WaitUntil(
+        [this, type, askedIn] { return Cached(*type) || engine::Singleton<PreloadTurns>().TryTake(askedIn); });
     if (BaseWindow* cached = Cached(*type)) {
         co_return cached;
     }

@@ -8,9 +8,14 @@
 #include <QXmlStreamReader>
 
 #include "engine/log.h"
+#include "view/drawing/parallel.h"
 
 namespace tarvelon {
 namespace {
+
+constexpr int LeastPixelsInABand = 20'000;
+/// Every band parses the whole drawing and outlines every stroke, so more of them gain little.
+constexpr int MostBands = 4;
 
 std::span<QRgb> Pixels(QImage& image) {
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<size_t>(image.width()) * image.height()};
@@ -56,10 +61,18 @@ QRectF ReadViewBox(const QString& path) {
     return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
 }
 
+/// A large drawing is shared among the processors in bands.
 QImage Draw(const QString& path, QSize pixels) {
     QImage image = BlankImage(pixels);
-    QPainter painter(&image);
-    QSvgRenderer(path).render(&painter, QRectF(image.rect()));
+    uchar* const rows = image.bits();
+    const int bands = std::clamp(pixels.width() * pixels.height() / LeastPixelsInABand, 1, MostBands);
+    ForEachInParallel(bands, [&](int index) {
+        const int top = pixels.height() * index / bands;
+        const int height = pixels.height() * (index + 1) / bands - top;
+        QImage band(rows + top * image.bytesPerLine(), pixels.width(), height, image.format());
+        QPainter painter(&band);
+        QSvgRenderer(path).render(&painter, QRect({0, -top}, pixels));
+    });
     return image;
 }
 

@@ -1,10 +1,8 @@
 #include "view/drawing/easel.h"
 
 #include <QQuickWindow>
-#include <QSemaphore>
-#include <QThreadPool>
-#include <atomic>
 
+#include "view/drawing/parallel.h"
 #include "view/drawing/picture.h"
 
 namespace tarvelon {
@@ -22,7 +20,9 @@ struct StalePictures {
         } else if (item.clip()) {
             view &= item.mapRectToScene(item.clipRect());
         }
-        if (auto* picture = qobject_cast<Picture*>(&item); picture && picture->IsStale()) {
+        // The flag spares most items the cast.
+        auto* picture = item.flags().testFlag(QQuickItem::ItemHasContents) ? qobject_cast<Picture*>(&item) : nullptr;
+        if (picture && picture->IsStale()) {
             const QRectF reach = item.mapRectToScene(item.boundingRect() + (QMarginsF() + Overhang));
             (view.intersects(reach) ? seen : unseen).push_back(picture);
         }
@@ -36,27 +36,6 @@ struct StalePictures {
     std::vector<Picture*> seen;
     std::vector<Picture*> unseen;
 };
-
-/// Outside Qt's pool, QPainter hands every few rows of a shape to the pool and sleeps until they are filled, and the
-/// waking takes longer than the filling. So even a single picture is made in the pool, and the software renderer, which
-/// cannot be, is left one thread to wake: that halves the cost of its frame.
-void RasteriseInParallel(const std::vector<Picture*>& pictures) {
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int workers = std::min(static_cast<int>(pictures.size()), QThread::idealThreadCount());
-    pool.setMaxThreadCount(std::max(workers, 1));
-    std::atomic<std::size_t> next = 0;
-    QSemaphore finished;
-    for (int worker = 0; worker < workers; ++worker) {
-        pool.start([&] {
-            for (std::size_t index = next++; index < pictures.size(); index = next++) {
-                pictures[index]->FinishRaster();
-            }
-            finished.release();
-        });
-    }
-    finished.acquire(workers);
-    pool.setMaxThreadCount(1);
-}
 
 }  // namespace
 
@@ -72,7 +51,7 @@ void RasteriseStalePictures(QQuickItem& root) {
         due.push_back(picture);
     }
     std::ranges::for_each(due, &Picture::BeginRaster);
-    RasteriseInParallel(due);
+    ForEachInParallel(static_cast<int>(due.size()), [&due](int index) { due[index]->FinishRaster(); });
 }
 
 }  // namespace tarvelon

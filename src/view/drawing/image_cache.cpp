@@ -4,7 +4,7 @@ namespace tarvelon {
 namespace {
 
 /// What is on the screen is held by the screen, so this need only cover what comes and goes.
-constexpr qsizetype BytesKept = 10 << 20;
+constexpr qsizetype BytesKept = 8 << 20;
 /// A backdrop is shown once and for long. Kept, it would push out a hundred icons.
 constexpr qsizetype LargestKept = 1 << 20;
 
