@@ -6,6 +6,7 @@
 
 #include "core/content/game_content.h"
 #include "core/core_installer.h"
+#include "core/game/i_game_state_data_provider.h"
 #include "core/worlds/tarvelon_world_reseter.h"
 #include "engine/log.h"
 #include "platform/content/bundle_store.h"
@@ -66,6 +67,9 @@ void Game::ListenForRequests(Device& device) {
     auto& reseter = _project.Resolve<TarvelonWorldReseter>();
     _subscriptions += reseter.GameSceneReloadRequested.Subscribe(&*_scenes, &SceneLoader::LoadGameScene);
     _subscriptions += engine::Port<BundleStore>().Mounted.Subscribe(&*_stage, &Stage::ForgetAssets);
+    // The level that was left has made holes all over the heap.
+    _subscriptions +=
+        _project.Resolve<IGameStateDataProvider>().ActiveWorldLoaded.Subscribe([](int) { malloc_trim(0); });
     _subscriptions += device.DocumentRequested.Subscribe(ShowDocument);
 }
 

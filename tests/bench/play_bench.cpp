@@ -126,14 +126,18 @@ Row TimePurchases(LateGame& game, SlowestTap purchases) {
     return purchases.ToRow("The slowest frame as an upgrade is bought");
 }
 
+void SwitchTo(LateGame& game, int worldId) {
+    screen::Service<IGameStateDataProvider>().SwitchToWorld(worldId);
+    Settle(game.Hand());
+}
+
 /// Goes round the campaigns and the episodes.
 void SwitchWorlds(LateGame& game, int times) {
-    auto& state = screen::Service<IGameStateDataProvider>();
+    const auto& state = screen::Service<IGameStateDataProvider>();
     const auto& worlds = screen::Service<TarvelonWorldDataProvider>().Registry().WorldModels;
     for (; times > 0; --times) {
         const auto current = std::ranges::find(worlds, state.CurrentWorldId(), &TarvelonWorldModel::WorldId);
-        state.SwitchToWorld(worlds[(current - worlds.begin() + 1) % worlds.size()].WorldId);
-        Settle(game.Hand());
+        SwitchTo(game, worlds[(current - worlds.begin() + 1) % worlds.size()].WorldId);
     }
 }
 
@@ -167,14 +171,22 @@ Rows MeasureGrowth(const Setup& setup) {
             game.Draw();
         }
     });
+    // Worlds differ in size, so both figures are taken in the same one.
     const int home = screen::Service<IGameStateDataProvider>().CurrentWorldId();
     SwitchWorlds(game, setup.isQuick ? 1 : 10);
+    SwitchTo(game, home);
     const double early = ResidentMegabytes();
 
-    SwitchWorlds(game, setup.isQuick ? 1 : 190);
-    screen::Service<IGameStateDataProvider>().SwitchToWorld(home);
+    for (int switches = 20; switches <= 200 && !setup.isQuick; switches += 10) {
+        SwitchWorlds(game, 10);
+        if (setup.isVerbose) {
+            fmt::print(stderr, "{:>41} switches{:8.1f} MB\n", switches, ResidentMegabytes());
+        }
+    }
+    SwitchTo(game, home);
     const double end = engine::UnscaledTime() + (setup.isQuick ? 60 : Day);
     KeenPlayer(game.Hand()).PlayUntil([end] { return engine::UnscaledTime() >= end; });
+    SwitchTo(game, home);
     return {{"Memory after 200 world switches and a day, against 10", "MB", ResidentMegabytes(), early, 1.05}};
 }
 

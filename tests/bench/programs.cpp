@@ -36,7 +36,10 @@ void PlayLateSave(const std::filesystem::path& folder, bool isQuick) {
 
 RecentSave::RecentSave(const Setup& setup) {
     copy(setup.save, Path(), std::filesystem::copy_options::recursive);
-    Drive(Path(), QDateTime::currentSecsSinceEpoch() - SecondsToSettle, "settle");
+    // The first visit after so long is greeted with an event and a sale.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    Drive(Path(), now - 10 * SecondsToSettle, "settle\nwait 30\nsettle");
+    Drive(Path(), now - SecondsToSettle, "settle");
 }
 
 }  // namespace tarvelon::bench
