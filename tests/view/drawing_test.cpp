@@ -49,6 +49,27 @@ TEST_F(Drawing, ASpriteShowsItsDrawingAsItIsSetUp) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(Drawing, APictureThatWasPutOffIsThereInTheFrameThatRevealsIt) {
+    QTemporaryFile square;
+    ASSERT_TRUE(square.open());
+    square.write(R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#f00"/></svg>)");
+    square.close();
+
+    // More than a frame makes unasked; the last is the widest, and large enough to be drawn in bands.
+    for (const auto& [hiding, shown] : {std::pair("x", 0), {"opacity", 1}}) {
+        QQuickItem* stack =
+            Show(fmt::format("Item {{ {}: -4000; Repeater {{ model: 30; "
+                             "Sprite {{ width: 220 + 20 * index; height: width; source: '{}' }} }} }}",
+                             hiding, square.fileName().toStdString()));
+        host.Screenshot();
+        stack->setProperty(hiding, shown);
+        QImage red(400, 400, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        EXPECT_TRUE(host.Screenshot().copy(red.rect()) == red) << hiding;
+        Destroy(stack);
+    }
+}
+
 TEST_F(Drawing, ALabelShrinksOrWrapsToFit) {
     const struct {
         const char* box;
