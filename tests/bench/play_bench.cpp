@@ -158,6 +158,9 @@ Rows MeasurePraying(const Setup& setup) {
 
 Rows MeasurePopups(const Setup& setup) {
     LateGame game(setup);
+    // The sale that greets every run would otherwise open in the middle of a measurement.
+    game.World().Wait(10);
+    Settle(game.Hand());
     game.TimeFrames(3, true);
     return {TimeOpenings(game, {setup.isVerbose}), TimePurchases(game, {setup.isVerbose})};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 
 #include "view/headless_host.h"
@@ -7,7 +9,7 @@
 namespace tarvelon {
 
 /// Makes sure that there is an application object. Qt does not take well to a second in one process, so the first
-/// stays.
+/// stays until the last test has run.
 struct TestApplication {
     TestApplication() {
         static int count = 1;
@@ -18,6 +20,14 @@ struct TestApplication {
             new QGuiApplication(count, arguments);
         }
     }
+
+private:
+    /// The font library lets go of its memory only when the application ends.
+    struct Ending final : testing::Environment {
+        void TearDown() override { delete QCoreApplication::instance(); }
+    };
+
+    static inline const testing::Environment* const RegisteredEnding = testing::AddGlobalTestEnvironment(new Ending);
 };
 
 }  // namespace tarvelon

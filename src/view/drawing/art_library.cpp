@@ -13,7 +13,7 @@
 namespace tarvelon {
 namespace {
 
-constexpr int LeastPixelsInABand = 20'000;
+constexpr int LeastPixelsInABand = 50'000;
 /// Every band parses the whole drawing and outlines every stroke, so more of them gain little.
 constexpr int MostBands = 4;
 
