@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QQuickWindow>
 #include <clocale>
 
 #include "core/content/game_content.h"
@@ -10,6 +11,7 @@
 #include "core/worlds/tarvelon_world_reseter.h"
 #include "engine/log.h"
 #include "platform/content/bundle_store.h"
+#include "platform/storage/sqlite_preferences.h"
 #include "services/developer_constants.h"
 #include "startup/overlays/overlay_ports.h"
 #include "startup/platform_installer.h"
@@ -46,6 +48,7 @@ Game::Game(const DataFolder& folder, const Settings& settings, Device& device, Q
     InstallCore(_project, *_content);
     _project.Start();
 
+    _tapSaves.emplace(window, engine::Port<SqlitePreferences>());
     _stage.emplace(window, _assets).SetServices(_project);
     _project.BindInstance(_scenes.emplace(*_stage, _project));
     ListenForRequests(device);

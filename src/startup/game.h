@@ -7,6 +7,7 @@
 #include "startup/data_folder.h"
 #include "startup/scene_loader.h"
 #include "startup/settings.h"
+#include "startup/tap_saves.h"
 #include "view/stage.h"
 
 namespace tarvelon {
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<GameContent> _content;
     Container _project{&_engine.Ports()};
     FolderAssets _assets;
+    std::optional<TapSaves> _tapSaves;
     std::optional<Stage> _stage;
     std::optional<SceneLoader> _scenes;
     Subscriptions _subscriptions;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/scope_exit.h"
 
 namespace tarvelon {
 namespace {
@@ -141,6 +142,10 @@ bool SqlitePreferences::Save() {
     if (_changedKeys.empty()) {
         return true;
     }
+    if (_isHoldingSaves) {
+        _isSaveHeld = true;
+        return !_isRefused;
+    }
     try {
         WriteChanges();
     } catch (const DatabaseError& failure) {
@@ -154,6 +159,16 @@ bool SqlitePreferences::Save() {
     _changedKeys.clear();
     _isRefused = false;
     return true;
+}
+
+void SqlitePreferences::SaveAsOne(const std::function<void()>& action) {
+    const ScopeExit release([this, wasHolding = std::exchange(_isHoldingSaves, true)] {
+        _isHoldingSaves = wasHolding;
+        if (std::exchange(_isSaveHeld, false)) {
+            Save();
+        }
+    });
+    action();
 }
 
 void SqlitePreferences::WriteChanges() {

@@ -33,6 +33,10 @@ public:
     void DeleteAll() override;
     bool Save() override;
 
+    /// Runs `action`, and makes all its saves one transaction at its end. Until then a `Save` can only answer whether
+    /// the disk took the last one.
+    void SaveAsOne(const std::function<void()>& action);
+
 private:
     void Load();
     void Read(PreferencesFile::Sharing sharing);
@@ -48,6 +52,8 @@ private:
     std::map<std::string, PreferencesFile::Value, std::less<>> _values;
     std::set<std::string> _changedKeys;
     bool _isRefused = false;
+    bool _isHoldingSaves = false;
+    bool _isSaveHeld = false;
 };
 
 }  // namespace tarvelon
