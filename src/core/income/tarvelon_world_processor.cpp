@@ -73,7 +73,24 @@ void TarvelonWorldProcessor::StepBack(double now, double deltaTime) {
         const double fined = _state.CurrentValue - CalcInactivePassiveIncome(-deltaTime);
         _state.CurrentValue = -deltaTime < MaxNegativeNoNegativeFineDeltaTimeSec ? std::max(0.0, fined) : fined;
     }
+    if (-deltaTime >= MaxNegativeNoNegativeFineDeltaTimeSec) {
+        BringWaitsForward(-deltaTime);
+    }
     _state.LastProcessTime = now;
+}
+
+/// A wait that began on a clock that was years ahead would otherwise last for years once the clock is put right.
+void TarvelonWorldProcessor::BringWaitsForward(double seconds) {
+    for (InstalledUpgradeInfo& entry : _state.InstalledUpgrades) {
+        if (entry.IsDelayed()) {
+            entry.EndUpgradingTimeSec =
+                std::max<std::int64_t>(entry.EndUpgradingTimeSec - Saturate<std::int64_t>(seconds), 1);
+        }
+    }
+    if (_state.MovingChapterEndTimeSec > 0) {
+        _state.MovingChapterEndTimeSec = std::max(_state.MovingChapterEndTimeSec - seconds, 1.0);
+    }
+    _nextArrival = 0;
 }
 
 void TarvelonWorldProcessor::StepForward(double now, double deltaTime) {

@@ -27,6 +27,7 @@ public:
 private:
     void CompleteDelayedUpgrades(double now);
     void StepBack(double now, double deltaTime);
+    void BringWaitsForward(double seconds);
     void StepForward(double now, double deltaTime);
 
     void RecalcIncomePerSecond(double now, double deltaTime);
