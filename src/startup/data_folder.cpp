@@ -14,7 +14,7 @@ namespace tarvelon {
 DataFolder::DataFolder(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (!error && access(path.c_str(), R_OK | W_OK | X_OK) != 0) {
+    if (!error && faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) {
         error.assign(errno, std::generic_category());
     }
     if (error) {

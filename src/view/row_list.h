@@ -19,7 +19,8 @@ public:
     }
 
     std::size_t size() const { return _count; }
-    Row* operator[](std::size_t index) const { return _rows[index]; }
+    /// Throws for a row that was never made, as after a template that failed to load.
+    Row* operator[](std::size_t index) const { return _rows.at(index); }
     auto begin() const { return _rows.begin(); }
     auto end() const { return _rows.begin() + static_cast<std::ptrdiff_t>(_count); }
 

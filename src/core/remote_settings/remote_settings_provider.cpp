@@ -44,6 +44,10 @@ void RemoteSettingsProvider::ReadKeys() {
     override_value("UseShieldsFeatureImprovement", settings.UseShieldsFeatureImprovement);
     override_value("UseCollectiblesFeatureImprovement", settings.UseCollectiblesFeatureImprovement);
     override_value("UseRewardsForUnlockingChapters", settings.UseRewardsForUnlockingChapters);
+    if (settings.GlobalUpgradesCostsFactor < 0) {
+        log::Error("A price factor of {} would pay for buying; it is ignored", settings.GlobalUpgradesCostsFactor);
+        settings.GlobalUpgradesCostsFactor = RemoteSettings().GlobalUpgradesCostsFactor;
+    }
 }
 
 }  // namespace tarvelon

@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/numbers.h"
@@ -15,12 +16,22 @@ std::string WithoutEmptyFraction(std::string text) {
     return text.ends_with(empty) ? text.substr(0, text.size() - empty.size()) : text;
 }
 
+/// The date library works with an unset number of seconds when it meets a time of day that breaks off.
+bool HasWholeTimeOfDay(std::string_view text) {
+    constexpr std::string_view Shape = "00:00:00";
+    const auto fits = [](char letter, char shape) {
+        return shape == '0' ? letter >= '0' && letter <= '9' : letter == shape;
+    };
+    return std::ranges::equal(text.substr(0, Shape.size()), Shape, fits);
+}
+
 template <class Time>
 Time Parse(const JsonReader& reader, std::string_view text, const char* format) {
     std::istringstream stream{std::string(text)};
     stream.imbue(std::locale::classic());
     Time time{};
-    if (!date::from_stream(stream, format, time)) {
+    const bool hasDate = std::is_same_v<Time, DateTime>;
+    if (!HasWholeTimeOfDay(text.substr(hasDate ? text.find('T') + 1 : 0)) || !date::from_stream(stream, format, time)) {
         reader.Fail("expected a time");
     }
     return time;
