@@ -32,6 +32,19 @@ bool IsComplete() {
     });
 }
 
+Condition Further() {
+    const auto standing = [] {
+        return std::pair(World().CurrentWorldId(), World().CurrentWorldState().TotalUpgradesLevel());
+    };
+    return [standing, from = standing()]() mutable {
+        const auto now = standing();
+        if (now.first != from.first) {
+            from = now;
+        }
+        return now.second > from.second || IsComplete();
+    };
+}
+
 bool IsOpen(const std::string& type) {
     const std::string className = "tarvelon::" + type;
     const auto isOne = [&className](const QQuickItem* window) { return window->inherits(className.c_str()); };
@@ -110,6 +123,9 @@ Condition ReadCondition(Words& words, const Witness& witness) {
     }
     if (named.contains(kind)) {
         return std::bind_front(named.at(kind), words.Word());
+    }
+    if (kind == "further") {
+        return Further();
     }
     if (kind == "text") {
         const std::string name = words.Word();

@@ -14,6 +14,9 @@ constexpr double LongestPressSeconds = 2;
 constexpr double LongestWaitSeconds = 1.5;
 constexpr double LongestAbsenceSeconds = 3 * 24 * 3600;
 
+/// Waiting is most of the monkey's time, and a slow device has such frames too.
+constexpr double WaitingFrameSeconds = 0.2;
+
 class Monkey {
 public:
     Monkey(Player& player, Random& chance) : _player(player), _world(player.World()), _chance(chance) {}
@@ -36,7 +39,7 @@ public:
 private:
     void TapControl() { _player.TapAt(OnAControl()); }
     void TapAnywhere() { _player.TapAt(Anywhere()); }
-    void Wait() { _world.Wait(_chance.Range(0.0, LongestWaitSeconds)); }
+    void Wait() { _world.Wait(_chance.Range(0.0, LongestWaitSeconds), WaitingFrameSeconds); }
     void Leave() { _world.Away(std::pow(LongestAbsenceSeconds, _chance.Value())); }
     void ChangeNetwork() { _world.Device().SetReachable(_chance.Range(0, 3) > 0); }
 
@@ -47,7 +50,10 @@ private:
 
     void Hold() {
         const QPointF point = OnAControl();
-        _player.TapAt(point, _chance.Range(0.0, LongestPressSeconds));
+        _world.Host().Press(point);
+        _world.Wait(_chance.Range(0.0, LongestPressSeconds), WaitingFrameSeconds);
+        _world.Host().Release(point);
+        _world.Frame();
     }
 
     QPointF Anywhere() {

@@ -62,7 +62,8 @@ void Witness::OnLogged(log::Level level, std::string_view line) {
     _errors += level == log::Level::Error;
     _warnings += level == log::Level::Warning;
     if (_isVerbose || level == log::Level::Error) {
-        fmt::print(stderr, "{}: {}\n", EnumName(level), line);
+        // Not fmt::print, which throws into the game when the disk is full.
+        std::fputs(fmt::format("{}: {}\n", EnumName(level), line).c_str(), stderr);
     }
 }
 
@@ -88,6 +89,7 @@ nlohmann::ordered_json Witness::State() const {
     return {
         {"world", world.CurrentWorldId()},
         {"chapter", world.CurrentChapterId()},
+        {"levels", world.CurrentWorldState().TotalUpgradesLevel()},
         {"balance", world.CurrentIncome()},
         {"income_per_second", world.IncomePerSecond()},
         {"energy", world.CurrentEnergyPercent()},

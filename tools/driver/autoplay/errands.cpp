@@ -110,6 +110,10 @@ bool StartNextCampaign(Player& player) {
     if (!next || !IsUnfinished(*next) || !Open(player, "chaptersBtn")) {
         return false;
     }
+    // Where the campaigns are not listed together, each has a tab.
+    const auto& campaigns = registry.AvailableCampaignWorldsIds();
+    Open(player,
+         fmt::format("campaignUIButtons[{}].button", std::ranges::find(campaigns, next->WorldId) - campaigns.begin()));
     WaitForDownload(player, "downloadBlockRoot");
     return Open(player, "playCampaignButton");
 }
