@@ -36,7 +36,7 @@ inline GameContent SmallGame() {
 /// All of the rules on a virtual clock. Arrange `game`, `preferences` or `services.remoteConfig`, then `Start`.
 class SmallGameRun : public TestEngine {
 public:
-    SmallGameRun() {
+    explicit SmallGameRun(GameContent models = SmallGame()) : game(std::move(models)) {
         http.respond = [this](const HttpRequest&) {
             const auto now = floor<std::chrono::milliseconds>(device.now + serverAhead).time_since_epoch();
             return HttpResponse{.status = 200, .body = fmt::format(R"({{"timestamp": {}}})", now.count())};
@@ -95,7 +95,7 @@ public:
     }
 
     FakeServices services;
-    GameContent game = SmallGame();
+    GameContent game;
     /// How far the time server is ahead of the device.
     Ticks serverAhead{};
 

@@ -1,0 +1,99 @@
+#include "core/clock/i_time_provider.h"
+#include "core/game/tarvelon_game_model.h"
+#include "driver/autoplay/errands.h"
+#include "trials/trial.h"
+
+namespace tarvelon {
+namespace {
+
+struct Clocks : Trial {
+    /// What the change of the clock did, beyond the little that the seconds around it earn.
+    struct Outcome {
+        double clockGain;
+        double balance;
+        double welcomeBack;
+    };
+
+    Clocks() {
+        SaveAt(Middle);
+        Start();
+        EXPECT_TRUE(Plays("settle \n wait 15 \n settle"));
+        rate = World().IncomePerSecond();
+        World().CurrentWorldState().CurrentValue = savings = rate * Hour;
+        Stop();
+        save = Saved();
+        closedAt = *setup.clock;
+    }
+
+    void Boot(bool hasServer, double deviceAhead) {
+        setup.settings.time_url = hasServer ? "" : "nowhere";
+        Start();
+        game->Device().MoveOwnClock(deviceAhead);
+        // Without a server, nothing is earned in the first five seconds.
+        game->Wait(6, 0.1);
+    }
+
+    Outcome MoveTheClock(double shift, bool hasServer, bool isRunning) {
+        Restore(save);
+        setup.clock = closedAt;
+        Boot(hasServer, isRunning ? 0 : shift);
+        game->Device().MoveOwnClock(isRunning ? shift : 0);
+        game->Wait(1, 0.1);
+        const TarvelonWorldState& state = World().CurrentWorldState();
+        return {ToSeconds(screen::Service<ITimeProvider>().CurrentTime() - game->Device().TrueUtcNow()),
+                state.CurrentValue, std::max(state.AbsenceIncome, 0.0)};
+    }
+
+    double IncomeOfAnAbsence(double seconds) const {
+        double income = 0;
+        double start = 0;
+        for (const auto& [end, factor] : screen::Service<TarvelonGameModel>().AbsenceTiers) {
+            income += rate * factor * std::clamp(seconds - start, 0.0, end - start);
+            start = end;
+        }
+        return income;
+    }
+
+    Outcome Due(double shift) const {
+        if (shift >= -Hour) {
+            return {shift, savings, IncomeOfAnAbsence(shift)};
+        }
+        const double fined = savings - IncomeOfAnAbsence(-shift);
+        return {shift, shift > -Day ? std::max(fined, 0.0) : fined, 0};
+    }
+
+    SavedGame save;
+    DateTime closedAt;
+    double rate = 0;
+    double savings = 0;
+};
+
+TEST_F(Clocks, TheDevicesClockCountsOnlyWithoutAServerAndGoingBackIsFined) {
+    for (const double shift : {10 * Minute, -10 * Minute, -10 * Hour, 2 * Day, -2 * Day, 3 * Year, -3 * Year}) {
+        for (const auto& [hasServer, isRunning] :
+             {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+            SCOPED_TRACE(fmt::format("by {} s, server {}, running {}", shift, hasServer, isRunning));
+            const Outcome outcome = MoveTheClock(shift, hasServer, isRunning);
+            const Outcome due = Due(hasServer ? 0 : shift);
+            EXPECT_NEAR(outcome.clockGain, due.clockGain, 1);
+            EXPECT_NEAR(outcome.balance, due.balance, rate * 10);
+            EXPECT_NEAR(outcome.welcomeBack, due.welcomeBack, rate * 10);
+            EXPECT_TRUE(form::IsLong() ? GetsFurther() : Plays("settle"));
+        }
+    }
+}
+
+TEST_F(Clocks, AWaitBegunOnAClockYearsAheadDoesNotLastForYears) {
+    Boot(false, 3 * Year);
+    ASSERT_TRUE(Plays("settle"));
+    World().CurrentWorldState().CurrentValue = 1e300;
+    while (std::isinf(errands::SecondsToNextArrival())) {
+        ASSERT_GT(World().PurchaseMaxUpgrades(World().GetRandomAvailableToBuyUpgradeId().value()), 0);
+    }
+    const double wait = errands::SecondsToNextArrival();
+    Boot(true, 0);
+    EXPECT_NEAR(errands::SecondsToNextArrival(), wait, Minute);
+}
+
+}  // namespace
+}  // namespace tarvelon
