@@ -19,7 +19,7 @@ mmp::optional_text ActionOf(const RewardOrigin& origin) {
 bool RewardPayer::Apply(const RewardInfo& reward, bool withCallback, const RewardOrigin& origin) {
     switch (reward.RewardType) {
         case Reward::InGameCurrency:
-            _context.State().CurrentValue += std::isnan(reward.RewardValue) ? 0 : reward.RewardValue;
+            _context.State().CurrentValue += reward.RewardValue > 0 ? reward.RewardValue : 0;
             break;
         case Reward::Gold:
             AddGold(Saturate(reward.RewardValue), origin);

@@ -47,6 +47,9 @@ void RepairAmounts(TarvelonWorldState& state) {
             *amount = 0;
         }
     }
+    for (ActiveGoalState& goal : state.ActiveGoals) {
+        goal.IncomeReward = goal.IncomeReward > 0 ? goal.IncomeReward : 0;
+    }
     std::erase_if(state.ActiveBonuses, [](const ActiveBonus& bonus) {
         return !IsGameTime(bonus.EndTime()) || !std::isfinite(bonus.EffectValue) || bonus.EffectValue < 0;
     });

@@ -152,7 +152,8 @@ void DebugPopup::Cheat_SwitchToWorld(int worldId) {
     if (!model) {
         return;
     }
-    if (model->IsEvent()) {
+    // Starting an event wipes its world, which would leave a player who is in it standing still.
+    if (model->IsEvent() && worldId != _world->CurrentWorldId()) {
         Get<GameEventDataProvider>().StartEvent(worldId);
     }
     Get<IGameStateDataProvider>().SwitchToWorld(worldId);
