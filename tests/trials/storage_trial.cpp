@@ -29,17 +29,23 @@ private:
     rlimit _before{};
 };
 
-/// While it lives the path cannot be written, not even by root.
+/// While it lives the path cannot be written.
 class ReadOnly {
 public:
     explicit ReadOnly(fs::path path) : _path(std::move(path)) {
         permissions(_path, fs::perms::owner_write, fs::perm_options::remove);
-        OverridePermissions(false);
     }
-    ~ReadOnly() {
-        OverridePermissions(true);
-        permissions(_path, fs::perms::owner_write, fs::perm_options::add);
-    }
+    ~ReadOnly() { permissions(_path, fs::perms::owner_write, fs::perm_options::add); }
+
+private:
+    fs::path _path;
+};
+
+/// While it lives a file's permissions bind root too.
+class OrdinaryUser {
+public:
+    OrdinaryUser() { OverridePermissions(false); }
+    ~OrdinaryUser() { OverridePermissions(true); }
 
 private:
     static void OverridePermissions(bool isAllowed) {
@@ -49,8 +55,6 @@ private:
         sets[0].effective = sets[0].permitted & ~(isAllowed ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
         syscall(SYS_capset, &self, sets);
     }
-
-    fs::path _path;
 };
 
 struct Storage : Trial {
@@ -88,6 +92,7 @@ struct Storage : Trial {
         return bytes;
     }
 
+    OrdinaryUser user;
     SavedGame save;
     const fs::path store = data / SavedGame::FileName;
 };

@@ -22,6 +22,18 @@ int Check(sqlite3* connection, int result) {
     throw DatabaseError(sqlite3_errstr(result), damaged);
 }
 
+/// SQLite makes its journals with the permissions of the file. Those of a save that was once read-only would go on
+/// refusing every write after the save itself has been made writable.
+void UnlockJournals(const std::filesystem::path& path) {
+    using std::filesystem::perms;
+    std::error_code absent;
+    if ((status(path, absent).permissions() & perms::owner_write) != perms::none) {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            permissions(path.string() + suffix, perms::owner_write, std::filesystem::perm_options::add, absent);
+        }
+    }
+}
+
 }  // namespace
 
 class PreferencesFile::Statement {
@@ -68,6 +80,7 @@ private:
 
 PreferencesFile::PreferencesFile(const std::filesystem::path& path, Sharing sharing)
     : _connection(nullptr, sqlite3_close) {
+    UnlockJournals(path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path.c_str(), &connection);
     _connection.reset(connection);
