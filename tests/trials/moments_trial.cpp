@@ -85,6 +85,15 @@ TEST_F(Moments, AKillBetweenAnyTwoSavesOfATurningPointLeavesAWayOn) {
     }
 }
 
+TEST_F(Moments, TheLastLevelBoughtAfterTheFinaleStillEndsTheWorld) {
+    SaveAt({0, -1});
+    Start();
+    BuyTheWholeChapter();
+    World().AddUpgradeLevel(World().CurrentWorldModel().SecondaryUpgradesSet->Upgrades.front().Id, -1);
+    ASSERT_TRUE(Plays("settle \n expect not finished"));
+    EXPECT_TRUE(Plays("autoplay finished"));
+}
+
 TEST_F(Moments, NoKillPartsThePriceFromWhatItBought) {
     const struct {
         const char *approach, *purchase;

@@ -15,6 +15,7 @@ void ArrivalsSection::Awake() {
         _cutscenesService->CutsceneFinished.Subscribe(this, &ArrivalsSection::ShowFinishWorldPopupIfNeeded);
     _subscriptions +=
         _dataProvider->AbsenceIncomeAcceptRequested.Subscribe(this, &ArrivalsSection::OnAbsenceIncomeAcceptRequested);
+    _subscriptions += _dataProvider->UpgradeBought.Subscribe(this, &ArrivalsSection::OnUpgradeBought);
 }
 
 void ArrivalsSection::OnArrived() {
@@ -26,6 +27,20 @@ void ArrivalsSection::OnArrived() {
 void ArrivalsSection::OnAbsenceIncomeAcceptRequested() {
     if (!IsInputBlocked()) {
         ShowWelcomeBackPopup();
+    }
+}
+
+// The finale can play before the hero's last levels are bought, and then no cut-scene is left to lead to the finish.
+void ArrivalsSection::OnUpgradeBought() {
+    if (_dataProvider->IsCurrentWorldFinishedRewardAvailable()) {
+        _lateFinish.Restart(FinishWorldOnAClearScreen());
+    }
+}
+
+Task<> ArrivalsSection::FinishWorldOnAClearScreen() {
+    co_await WaitForClearScreen();
+    if (!IsInputBlocked()) {
+        ShowFinishWorldPopupIfNeeded();
     }
 }
 

@@ -19,11 +19,15 @@ protected:
 private:
     void OnArrived();
     void OnAbsenceIncomeAcceptRequested();
+    void OnUpgradeBought();
+    Task<> FinishWorldOnAClearScreen();
     void ShowWelcomeBackPopup();
     /// True when the finish popup is open now; a question that comes before it does not count.
     bool ShowFinishWorldPopupIfNeeded();
     Task<> AskAboutUnclaimedRewards();
     void ShowFinishWorldPopup();
+
+    TaskScope _lateFinish;
 };
 
 }  // namespace tarvelon
