@@ -20,16 +20,13 @@ const ICurrentWorldDataProvider& World() {
     return screen::Service<ICurrentWorldDataProvider>();
 }
 
-bool IsFinished() {
-    return World().CurrentWorldState().IsFinishRewardGathared;
+bool IsFinished(int worldId) {
+    return screen::Service<TarvelonWorldDataProvider>().GetWorldData(worldId, false)->IsFinishRewardGathered();
 }
 
 bool IsComplete() {
-    auto& worlds = screen::Service<TarvelonWorldDataProvider>();
-    return std::ranges::all_of(worlds.Registry().WorldModels, [&worlds](const TarvelonWorldModel& model) {
-        const auto data = worlds.GetWorldData(model.WorldId, false);
-        return data && data->IsFinishRewardGathered();
-    });
+    const auto& worlds = screen::Service<TarvelonWorldDataProvider>().Registry().WorldModels;
+    return std::ranges::all_of(worlds, IsFinished, &TarvelonWorldModel::WorldId);
 }
 
 Condition Further() {
@@ -111,7 +108,7 @@ Condition ReadComparison(const std::string& figure, Words& words, const Witness&
 
 Condition ReadCondition(Words& words, const Witness& witness) {
     static const std::map<std::string, Condition> plain{
-        {"ready", screen::IsReady}, {"finished", IsFinished}, {"complete", IsComplete}, {"fits", AllTextFits}};
+        {"ready", screen::IsReady}, {"complete", IsComplete}, {"fits", AllTextFits}};
     static const std::map<std::string, bool (*)(const std::string&)> named{
         {"popup", IsOpen},
         {"visible", [](const std::string& name) { return items::IsShown(screen::Find(name)); }},
@@ -126,6 +123,10 @@ Condition ReadCondition(Words& words, const Witness& witness) {
     }
     if (kind == "further") {
         return Further();
+    }
+    if (kind == "finished") {
+        // Of the world that the step begins in: an episode's reward takes the player home at once.
+        return std::bind_front(IsFinished, World().CurrentWorldId());
     }
     if (kind == "text") {
         const std::string name = words.Word();
