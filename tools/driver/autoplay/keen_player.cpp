@@ -33,6 +33,7 @@ const ICurrentWorldDataProvider& World() {
 void KeenPlayer::PlayUntil(const Condition& goal) {
     const bool mayStayInEvent = World().IsEvent();
     _visitStart = engine::UnscaledTime();
+    _pacing.Resume();
     for (_pacing.Observe(); !goal(); _pacing.Observe()) {
         if (_pacing.SecondsPlayedWithoutProgress() > LongestPlayWithoutProgress) {
             throw StepFailure("nothing has been bought in {} minutes of play", LongestPlayWithoutProgress / Minute);

@@ -10,8 +10,7 @@ namespace tarvelon {
 void Pacing::Observe() {
     const auto& world = screen::Service<ICurrentWorldDataProvider>();
     const double now = engine::UnscaledTime();
-    const double played = _lastObserved < 0 ? 0 : std::max(0.0, now - _lastObserved);
-    _lastObserved = now;
+    const double played = now - std::exchange(_lastObserved, now);
     _elapsed += played;
 
     const int levels = world.CurrentWorldState().TotalUpgradesLevel();
@@ -30,9 +29,13 @@ void Pacing::Observe() {
     chapter.largestBalance = std::max(chapter.largestBalance, world.CurrentIncome());
 }
 
+void Pacing::Resume() {
+    _lastObserved = engine::UnscaledTime();
+}
+
 void Pacing::NoteBreak(double seconds) {
     _elapsed += seconds;
-    _lastObserved = engine::UnscaledTime();
+    Resume();
     ++_chapters.back().visits;
 }
 

@@ -10,6 +10,8 @@ class Pacing {
 public:
     /// Books the time since the last call to the chapter that was being played.
     void Observe();
+    /// Leaves the time since the last call out: somebody else had the game.
+    void Resume();
     void NoteBreak(double seconds);
 
     /// Seconds of play since a level or the chapter last changed.
@@ -30,7 +32,7 @@ private:
     };
 
     std::vector<Chapter> _chapters;
-    double _lastObserved = -1;
+    double _lastObserved = 0;
     double _elapsed = 0;
     double _saving = 0;
     double _playedWithoutProgress = 0;
