@@ -16,6 +16,10 @@ struct Monkey : Trial {
             Start();
             ASSERT_TRUE(Plays(fmt::format("monkey {}", std::min(stepsLeft, StepsBetweenRestarts))));
             ASSERT_FALSE(std::isnan(World().CurrentIncome()));
+            if (setup.isDeveloperBuild) {
+                // One cheat shows the finale without counting it as played, and only the next start makes up for it.
+                Start();
+            }
             ASSERT_TRUE(GetsFurther());
             // Cheats ask for what cannot be, and are told so.
             ASSERT_TRUE(setup.isDeveloperBuild || witness->Errors() == 0);
