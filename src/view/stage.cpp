@@ -109,6 +109,8 @@ QQuickItem* Stage::LoadScene(std::string_view reference, Container& services,
 
 void Stage::UnloadScene() {
     std::ranges::for_each(_canvas->childItems(), Destroy);
+    // Delete the old scene's items now, while the services they were injected with still exist.
+    DeleteDestroyed();
     _scene = nullptr;
     _services = &Engine::Current().Ports();
 }
@@ -116,7 +118,6 @@ void Stage::UnloadScene() {
 void Stage::Clear() {
     std::ranges::for_each(_overlay->childItems(), Destroy);
     UnloadScene();
-    DeleteDestroyed();
 }
 
 void Stage::ForgetAssets() {
