@@ -21,10 +21,8 @@ packages_of() {
 as_root() {
     if [[ $EUID -eq 0 ]]; then
         "$@"
-    elif command -v sudo >/dev/null; then
-        sudo "$@"
     else
-        fail "Installing packages needs root, and there is no sudo. Please run as root: $*"
+        sudo "$@"
     fi
 }
 
@@ -42,9 +40,17 @@ install_packages() {
         done
     done
     [[ ${#missing[@]} -gt 0 ]] || return 0
+    # Whoever cannot install them is told the whole command, not just the step that failed.
+    local by_hand="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    if [[ $EUID -ne 0 ]] && ! command -v sudo >/dev/null; then
+        fail "Some Debian packages are missing, and installing them needs root. Please run as root, then try again:
+    $by_hand"
+    fi
     say "Installing ${missing[*]}"
     as_root apt-get update </dev/null >&2 || say "Could not refresh the package lists; trying with those at hand"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" </dev/null >&2
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" </dev/null >&2 ||
+        fail "Could not install the missing Debian packages. Please run as root, then try again:
+    $by_hand"
 }
 
 # One job a processor, but no more than the memory holds at about a gigabyte each.
