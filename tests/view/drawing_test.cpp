@@ -4,19 +4,31 @@
 
 #include "support/stage_fixture.h"
 #include "view/drawing/label.h"
+#include "view/drawing/sprite.h"
 
 namespace tarvelon {
 namespace {
 
 using Drawing = StageFixture;
 
-TEST_F(Drawing, ASpriteShowsItsDrawingAsItIsSetUp) {
-    QTemporaryFile flag;
-    ASSERT_TRUE(flag.open());
-    flag.write(R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#fff"/>
-                  <rect width="20" height="100" fill="#f00"/></svg>)");
-    flag.close();
+/// A white drawing with a red band down its left fifth.
+class Flag {
+public:
+    Flag() {
+        _file.open();
+        _file.write(R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#fff"/>
+                       <rect width="20" height="100" fill="#f00"/></svg>)");
+        _file.close();
+    }
 
+    std::string Path() const { return _file.fileName().toStdString(); }
+
+private:
+    QTemporaryFile _file;
+};
+
+TEST_F(Drawing, ASpriteShowsItsDrawingAsItIsSetUp) {
+    const Flag flag;
     const QRgb nothing = host.Window().color().rgb();
     const QRgb red = 0xFFFF0000;
     const QRgb white = 0xFFFFFFFF;
@@ -41,8 +53,8 @@ TEST_F(Drawing, ASpriteShowsItsDrawingAsItIsSetUp) {
         {"fillAmount: 0.3; fillMode: Sprite.Radial", {180, 50}, nothing},
     };
     for (const auto& [setUp, at, seen] : cases) {
-        QQuickItem* sprite = Show(fmt::format("Sprite {{ width: 400; height: 200; source: '{}'; {} }}",
-                                              flag.fileName().toStdString(), setUp));
+        QQuickItem* sprite =
+            Show(fmt::format("Sprite {{ width: 400; height: 200; source: '{}'; {} }}", flag.Path(), setUp));
         EXPECT_EQ(host.Screenshot().pixel(at / 2), seen) << setUp;
         Destroy(sprite);
     }
@@ -68,6 +80,39 @@ TEST_F(Drawing, APictureThatWasPutOffIsThereInTheFrameThatRevealsIt) {
         EXPECT_TRUE(host.Screenshot().copy(red.rect()) == red) << hiding;
         Destroy(stack);
     }
+}
+
+TEST_F(Drawing, APictureDrawnAheadIsShownAsItIsWhenRevealed) {
+    const Flag flag;
+    const QRgb nothing = host.Window().color().rgb();
+    const struct {
+        const char* property;
+        QVariant value;
+        QPoint at;
+        QRgb seen;
+    } changesMeanwhile[] = {
+        {"", {}, {60, 100}, 0xFFFF0000},
+        {"grey", true, {60, 100}, 0xFF575757},
+        {"tint", QColor(Qt::blue), {200, 100}, 0xFF0000FF},
+        {"width", 100, {60, 100}, 0xFFFFFFFF},
+        {"width", 100, {150, 100}, nothing},
+        {"source", "", {60, 100}, nothing},
+    };
+    for (const auto& [property, value, at, seen] : changesMeanwhile) {
+        auto* sprite =
+            Show<Sprite>(fmt::format("Sprite {{ visible: false; width: 400; height: 200; "
+                                     "fit: Sprite.Stretch; source: '{}' }}",
+                                     flag.Path()));
+        sprite->DrawAhead();
+        stage.Drawings().FinishAhead();
+        if (*property) {
+            sprite->setProperty(property, value);
+        }
+        sprite->setVisible(true);
+        EXPECT_EQ(host.Screenshot().pixel(at / 2), seen) << property;
+        Destroy(sprite);
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(Drawing, ALabelShrinksOrWrapsToFit) {

@@ -11,9 +11,12 @@ QRectF Art::boundingRect() const {
 }
 
 Picture::Raster Art::Rasterise(qreal pixelsPerUnit) {
-    const QRectF box = boundingRect();
-    const QSize pixels = ToPixels(box.size(), pixelsPerUnit);
-    return {Render(pixels), {box.topLeft(), QSizeF(pixels) / pixelsPerUnit}};
+    const QSize pixels = RenderedPixels(pixelsPerUnit);
+    return {Render(pixels), {boundingRect().topLeft(), QSizeF(pixels) / pixelsPerUnit}};
+}
+
+QSize Art::RenderedPixels(qreal pixelsPerUnit) const {
+    return ToPixels(boundingRect().size(), pixelsPerUnit);
 }
 
 }  // namespace tarvelon

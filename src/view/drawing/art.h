@@ -17,6 +17,7 @@ public:
 
 protected:
     Raster Rasterise(qreal pixelsPerUnit) override;
+    QSize RenderedPixels(qreal pixelsPerUnit) const override;
 };
 
 }  // namespace tarvelon

@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQmlFile>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include "engine/log.h"
@@ -85,7 +86,11 @@ QImage Finished(const QImage& plain, const Finish& finish) {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(const IAssetLocator& assets) : _assets(assets) {}
+ArtLibrary::ArtLibrary(const IAssetLocator& assets) : _assets(assets) {
+    // The frames come first: one processor at a low priority is enough for what is only likely to be needed.
+    _ahead.setMaxThreadCount(1);
+    _ahead.setThreadPriority(QThread::LowPriority);
+}
 
 QString ArtLibrary::Resolve(const QObject& user, std::string_view source) {
     if (source.empty()) {
@@ -127,6 +132,13 @@ QImage ArtLibrary::Render(const QString& path, QSize pixels, const Finish& finis
         MarkIfOpaque(image);
         return image;
     });
+}
+
+std::shared_future<QImage> ArtLibrary::RenderAhead(const QString& path, QSize pixels, const Finish& finish) {
+    auto promise = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> image = promise->get_future().share();
+    _ahead.start([this, promise, path, pixels, finish] { promise->set_value(Render(path, pixels, finish)); });
+    return image;
 }
 
 QImage Silhouette(const QImage& image, QColor color) {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QThreadPool>
+#include <future>
 
 #include "view/drawing/image_cache.h"
 #include "view/i_asset_locator.h"
@@ -14,6 +16,8 @@ struct Finish {
     QColor tint = Qt::white;
     bool grey = false;
     bool mirrored = false;
+
+    bool operator==(const Finish&) const = default;
 };
 
 /// The game's SVG drawings. Each is rasterised once for each size and finish in which it is shown; what has not been
@@ -29,6 +33,11 @@ public:
     /// The drawing's extent in design units.
     QRectF ViewBox(const QString& path);
     QImage Render(const QString& path, QSize pixels, const Finish& finish = {});
+    /// Renders on a spare processor, behind the frames, for a picture that is about to be revealed. The image is
+    /// also cached as `Render` would cache it.
+    std::shared_future<QImage> RenderAhead(const QString& path, QSize pixels, const Finish& finish = {});
+    /// Waits until all that was asked ahead is drawn.
+    void FinishAhead() { _ahead.waitForDone(); }
     void ForgetPaths() { _paths.clear(); }
 
     /// Also for pictures that are painted by code.
@@ -39,6 +48,8 @@ private:
     QHash<QString, QString> _paths;
     QHash<QString, QRectF> _viewBoxes;
     ImageCache _images;
+    /// Last, so that it waits for its work before the rest is gone.
+    QThreadPool _ahead;
 };
 
 /// The shape of `image` filled with one colour.

@@ -88,8 +88,7 @@ void Picture::KeepSharp() {
 
 void Picture::BeginRaster() {
     if (_pixelsPerUnit == 0) {
-        // Things often appear by growing, so a small first scale says nothing of the scale they will rest at.
-        _pixelsPerUnit = Stage::Current().PixelsPerUnit() * std::max(Magnification(), 1.0);
+        _pixelsPerUnit = FirstPixelsPerUnit();
     }
     _stale = false;
     PrepareToRasterise();
@@ -105,6 +104,10 @@ void Picture::Redraw() {
     if (isVisible()) {
         update();
     }
+}
+
+qreal Picture::FirstPixelsPerUnit() const {
+    return Stage::Current().PixelsPerUnit() * std::max(Magnification(), 1.0);
 }
 
 QSize Picture::ToPixels(QSizeF size, qreal pixelsPerUnit) {

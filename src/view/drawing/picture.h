@@ -45,6 +45,9 @@ protected:
 
     /// The whole number of pixels that `size` covers, at least one each way.
     static QSize ToPixels(QSizeF size, qreal pixelsPerUnit);
+    /// The scale at which the first image is made. Things often appear by growing, so a small scale says nothing
+    /// of the one they will rest at.
+    qreal FirstPixelsPerUnit() const;
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;

@@ -54,7 +54,7 @@ Picture::Raster Sprite::Rasterise(qreal pixelsPerUnit) {
         return {};
     }
     const QSize box = ToPixels(size(), pixelsPerUnit);
-    QImage image = Borders().isNull() ? RenderFitted(box) : RenderSliced(box, pixelsPerUnit);
+    QImage image = Borders().isNull() ? RenderFitted(box, pixelsPerUnit) : RenderSliced(box, pixelsPerUnit);
     if (_fillMode == Radial && Filled() < 1) {
         image = Sector(image, _fillReversed ? -Filled() : Filled());
     }
@@ -104,25 +104,39 @@ QMarginsF Sprite::Borders() const {
     return {side(_borderLeft), side(_borderTop), side(_borderRight), side(_borderBottom)};
 }
 
-QImage Sprite::RenderFitted(QSize box) const {
-    if (_fit == Stretch) {
-        return Render(box);
+QSize Sprite::RenderedPixels(qreal pixelsPerUnit) const {
+    if (ViewBox().isEmpty() || size().isEmpty()) {
+        return {};
     }
-    const auto mode = _fit == Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-    const QImage whole = Render(ToPixels(ViewBox().size().scaled(box, mode), 1));
-    if (_fit == Contain) {
+    if (!Borders().isNull()) {
+        return ToPixels(ViewBox().size(), pixelsPerUnit * CornerScale());
+    }
+    const QSize box = ToPixels(size(), pixelsPerUnit);
+    if (_fit == Stretch) {
+        return box;
+    }
+    return ToPixels(ViewBox().size().scaled(box, _fit == Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
+                    1);
+}
+
+QImage Sprite::RenderFitted(QSize box, qreal pixelsPerUnit) const {
+    const QImage whole = Render(RenderedPixels(pixelsPerUnit));
+    if (_fit != Cover) {
         return whole;
     }
     return whole.copy({QPoint(whole.width() - box.width(), whole.height() - box.height()) / 2, box});
 }
 
 QImage Sprite::RenderSliced(QSize box, qreal pixelsPerUnit) const {
+    const qreal scale = pixelsPerUnit * CornerScale();
+    return NineSlice(Render(RenderedPixels(pixelsPerUnit)), box, (Borders() * scale).toMargins());
+}
+
+// In a rectangle too small for its corners, they all shrink alike and stay round.
+qreal Sprite::CornerScale() const {
     const QMarginsF border = Borders();
-    // In a rectangle too small for its corners, they all shrink alike and stay round.
-    const qreal corners = std::min({1.0, width() / std::max(1.0, border.left() + border.right()),
-                                    height() / std::max(1.0, border.top() + border.bottom())});
-    const qreal scale = pixelsPerUnit * corners;
-    return NineSlice(Render(ToPixels(ViewBox().size(), scale)), box, (border * scale).toMargins());
+    return std::min({1.0, width() / std::max(1.0, border.left() + border.right()),
+                     height() / std::max(1.0, border.top() + border.bottom())});
 }
 
 }  // namespace tarvelon

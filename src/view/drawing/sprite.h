@@ -33,6 +33,7 @@ public:
 
 protected:
     Raster Rasterise(qreal pixelsPerUnit) override;
+    QSize RenderedPixels(qreal pixelsPerUnit) const override;
     QRectF ShownPart() const override;
     void OnSourceChanged() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -41,7 +42,9 @@ private:
     void OnFillChanged();
     qreal Filled() const;
     QMarginsF Borders() const;
-    QImage RenderFitted(QSize box) const;
+    /// How much the corners of a nine-slice are scaled down to fit.
+    qreal CornerScale() const;
+    QImage RenderFitted(QSize box, qreal pixelsPerUnit) const;
     QImage RenderSliced(QSize box, qreal pixelsPerUnit) const;
 };
 

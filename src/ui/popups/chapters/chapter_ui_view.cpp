@@ -8,6 +8,14 @@ void ChapterUIView::Init(std::string art, std::string_view nameKey) {
     _chapterName->SetKey(nameKey);
 }
 
+bool ChapterUIView::LoadArt() {
+    if (_chapterBack->Source() == _art) {
+        return false;
+    }
+    _chapterBack->SetSource(_art);
+    return true;
+}
+
 }  // namespace tarvelon
 
 #include "moc_chapter_ui_view.cpp"

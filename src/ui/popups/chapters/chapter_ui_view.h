@@ -18,8 +18,10 @@ public:
 
     void Init(std::string art, std::string_view nameKey);
 
-    /// Drawing a picture is slow, so it waits until the page comes near the middle.
-    void LoadArt() { _chapterBack->SetSource(_art); }
+    /// Drawing a picture is slow, so it waits until the page comes near the middle. False when it was there already.
+    bool LoadArt();
+    /// Begins drawing the picture behind the frames, once the page is set up as it will be shown.
+    void DrawArtAhead() { _chapterBack->DrawAhead(); }
 
 private:
     std::string _art;

@@ -32,13 +32,18 @@ void LevelCarousel::OnCurrentItemChanged(int index) {
     if (index >= ChapterViewsCount() || std::exchange(_selectedChapterIndex, index) == index) {
         return;
     }
+    std::vector<ChapterUIView*> loaded;
     for (int near = std::max(index - 1, 0); near <= std::min(index + 1, ChapterViewsCount() - 1); ++near) {
-        _pages[near]->LoadArt();
+        if (_pages[near]->LoadArt()) {
+            loaded.push_back(_pages[near]);
+        }
     }
     _toggles[index]->SetIsOn(true);
     _prevChapterButton->SetInteractable(index > 0);
     _nextChapterButton->SetInteractable(index + 1 < ChapterViewsCount());
     Selected.Raise();
+    // Those who listen have now greyed the pages that are locked.
+    std::ranges::for_each(loaded, &ChapterUIView::DrawArtAhead);
 }
 
 }  // namespace tarvelon
