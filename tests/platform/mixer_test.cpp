@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/audio/sdl_mixer.h"
 #include "platform/content/packed_content.h"
@@ -26,6 +27,28 @@ TEST(SdlMixer, SourcesPlayAndStopWithoutTouchingEachOther) {
         first->Stop();
         EXPECT_FALSE(first->IsPlaying());
         EXPECT_TRUE(second->IsPlaying());
+    }
+}
+
+// Clips are decoded on threads of their own: one played at once waits for its samples, and one let go unheard is
+// freed by its decoding's end, whichever comes first.
+TEST(SdlMixer, AClipCanBePlayedOrDroppedWhileItIsStillDecoded) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const PackedContent content(PackedContent::InstalledFolder());
+    const auto mixer = SdlMixer::Open();
+    ASSERT_TRUE(mixer);
+    const char* const ambiences[] = {"amb_forest", "amb_rain", "amb_sea", "amb_town"};
+    for (const char* id : ambiences) {
+        EXPECT_TRUE(mixer->Load(id)) << id;
+    }
+    std::vector<std::unique_ptr<IAudioSource>> sources;
+    for (const char* id : ambiences) {
+        const auto clip = mixer->Load(id);
+        ASSERT_TRUE(clip) << id;
+        EXPECT_GT(clip->Length(), 1) << id;
+        sources.push_back(mixer->CreateSource());
+        sources.back()->Play(clip, false);
+        EXPECT_TRUE(sources.back()->IsPlaying()) << id;
     }
 }
 

@@ -32,7 +32,8 @@ public:
 /// The device's sound output. It outlives every clip and source that it hands out.
 class IMixer : public Interface {
 public:
-    /// The sound of that id, or null when there is none or it cannot be decoded. Quick: music is streamed.
+    /// The sound of that id, or null when there is none. Quick: music is streamed, and a short sound is decoded while
+    /// the game goes on; one that turns out to be damaged stays silent.
     virtual std::shared_ptr<const IAudioClip> Load(std::string_view soundId) = 0;
     virtual std::unique_ptr<IAudioSource> CreateSource() = 0;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 
 #include "engine/log.h"
@@ -26,6 +27,8 @@ bool OpenAudioQuietly() {
     const int standardError = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     dup2(nowhere, STDERR_FILENO);
+    // Decoders are readied here, once, so that clips decoded on other threads only read the mixer's state.
+    Mix_Init(MIX_INIT_OGG);
     const bool isOpen = Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferFrames) == 0;
     dup2(standardError, STDERR_FILENO);
     close(nowhere);
@@ -35,16 +38,36 @@ bool OpenAudioQuietly() {
 
 }  // namespace
 
+/// A short clip is decoded on a thread of its own from the moment it is loaded, since a long ambience takes tens of
+/// milliseconds: a level's sounds are asked for as it is made, and are first heard a while later. Whoever plays the
+/// clip before then waits for the rest of the decoding, so that a sound is never late or skipped.
 class SdlMixer::Clip final : public IAudioClip {
 public:
-    explicit Clip(SoundFile file) : _file(std::move(file)) {}
+    // A long clip is decoded only if a second voice plays it beside the stream.
+    explicit Clip(SoundFile file)
+        : _file(std::move(file)), _decoding(std::async(IsLong() ? std::launch::deferred : std::launch::async, [this] {
+              return Mix_LoadWAV_RW(Reader(), SDL_TRUE);
+          })) {}
+
+    ~Clip() override {
+        if (_decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+            Mix_FreeChunk(_decoding.get());
+        }
+    }
+
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
 
     float Length() const override { return _file.Seconds; }
     bool IsLong() const { return Length() > LongestDecodedSeconds; }
 
+    /// Null when the clip cannot be decoded.
     Mix_Chunk* Samples() const {
-        if (!_samples) {
-            _samples.reset(Mix_LoadWAV_RW(Reader(), SDL_TRUE));
+        if (_decoding.valid()) {
+            _samples.reset(_decoding.get());
+            if (!_samples) {
+                log::Error("Cannot decode a sound of {} s: {}", Length(), Mix_GetError());
+            }
         }
         return _samples.get();
     }
@@ -62,6 +85,7 @@ private:
     }
 
     SoundFile _file;
+    mutable std::future<Mix_Chunk*> _decoding;
     mutable std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _samples{nullptr, Mix_FreeChunk};
     mutable std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _stream{nullptr, Mix_FreeMusic};
 };
@@ -121,7 +145,7 @@ private:
 
     // The channel is claimed and its volume set first, so that a muted sound never lets a sample out.
     void PlayOnChannel(int loops) {
-        const int channel = Mix_GroupAvailable(AnyChannel);
+        const int channel = _clip->Samples() ? Mix_GroupAvailable(AnyChannel) : AnyChannel;
         if (channel != AnyChannel) {
             _mixer._channelOwners[channel] = this;
             ApplyVolume();
@@ -159,6 +183,7 @@ std::unique_ptr<SdlMixer> SdlMixer::Open() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tarvelon");
     if (!OpenAudioQuietly()) {
         log::Info("No sound output, so the game stays silent: {}", Mix_GetError());
+        Mix_Quit();
         SDL_Quit();
         return nullptr;
     }
@@ -186,8 +211,7 @@ std::shared_ptr<const IAudioClip> SdlMixer::Load(std::string_view soundId) {
         return nullptr;
     }
     auto clip = std::make_shared<const Clip>(std::move(*file));
-    const bool decodes = clip->IsLong() ? clip->Stream() != nullptr : clip->Samples() != nullptr;
-    return decodes ? clip : nullptr;
+    return !clip->IsLong() || clip->Stream() ? clip : nullptr;
 }
 
 std::unique_ptr<IAudioSource> SdlMixer::CreateSource() {

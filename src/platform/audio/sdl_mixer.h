@@ -8,8 +8,8 @@
 
 namespace tarvelon {
 
-/// The sound card, through SDL2_mixer. Short clips are decoded when loaded and play on channels; a long one is
-/// streamed, so that starting a piece of music costs no frame. There is at most one at a time.
+/// The sound card, through SDL2_mixer. Short clips are decoded on other threads from when they are loaded, and play on
+/// channels; a long one is streamed, so that starting a piece of music costs no frame. There is at most one at a time.
 class SdlMixer final : public IMixer {
     /// Only `Open` can make one.
     struct Opened {};
