@@ -12,6 +12,10 @@ find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+# The game opens the sound library while it starts (platform/audio/sdl_library.h), so it is built against the headers.
+add_library(SDL2_mixer_headers INTERFACE)
+target_include_directories(SDL2_mixer_headers INTERFACE ${SDL2_mixer_INCLUDE_DIRS})
+target_compile_options(SDL2_mixer_headers INTERFACE ${SDL2_mixer_CFLAGS_OTHER})
 
 if(TARVELON_TESTS)
     find_package(GTest REQUIRED)

@@ -45,6 +45,7 @@ Game::Game(const DataFolder& folder, const Settings& settings, Device& device, Q
     KeepHeapCompact();
     InstallPlatform(_engine.Ports(), device, settings, folder.Path(), traits.hasSound);
     _content = std::make_unique<GameContent>(LoadGameContent(engine::Port<IContent>()));
+    InstallSound(_engine.Ports(), traits.hasSound);
     InstallCore(_project, *_content);
     _project.Start();
 

@@ -40,6 +40,9 @@ std::shared_ptr<IMixer> Mixer(bool hasSound) {
 
 void InstallPlatform(Container& ports, Device& device, const Settings& settings,
                      const std::filesystem::path& dataFolder, bool hasSound) {
+    if (hasSound) {
+        SdlMixer::BeginOpening();
+    }
     ports.BindInstance<IDevice>(device);
     auto& content = Add<PackedContent, IContent>(ports, PackedContent::InstalledFolder());
     auto& preferences = Add<SqlitePreferences, IPreferences>(ports, dataFolder / "preferences.db");
@@ -48,8 +51,11 @@ void InstallPlatform(Container& ports, Device& device, const Settings& settings,
     Add<BundleStore, IBundles>(ports, content, BundleSource(settings, network), dataFolder / "bundles");
     Add<OverlayConsentForm, IConsentForm>(ports);
     Add<OverlayAdCard, IAdCard>(ports);
-    ports.BindInstance(Mixer(hasSound));
     BindLocalServices(ports, settings, network, dataFolder, [&device] { return device.TrueUtcNow(); });
+}
+
+void InstallSound(Container& ports, bool hasSound) {
+    ports.BindInstance(Mixer(hasSound));
 }
 
 }  // namespace tarvelon

@@ -8,9 +8,13 @@
 
 namespace tarvelon {
 
-/// Puts the real things behind the engine's ports, which own them from then on. Throws `std::runtime_error` when the
-/// content or the save cannot be reached.
+/// Puts the real things behind the engine's ports, which own them from then on, but for the mixer. Throws
+/// `std::runtime_error` when the content or the save cannot be reached. With `hasSound`, it begins to open the sound
+/// library on another thread.
 void InstallPlatform(Container& ports, Device& device, const Settings& settings,
                      const std::filesystem::path& dataFolder, bool hasSound);
+/// Puts the mixer behind its port, silent unless `hasSound` and the machine has a sound output. As late as it can be,
+/// so that the sound library has opened meanwhile.
+void InstallSound(Container& ports, bool hasSound);
 
 }  // namespace tarvelon

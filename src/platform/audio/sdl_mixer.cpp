@@ -1,7 +1,5 @@
 #include "platform/audio/sdl_mixer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "platform/audio/sdl_library.h"
 #include "platform/audio/sound_file.h"
 
 namespace tarvelon {
@@ -22,14 +21,27 @@ constexpr int ChannelCount = 32;
 constexpr float LongestDecodedSeconds = 30;
 constexpr int AnyChannel = -1;
 
+/// Called only once `SdlMixer::Open` has found the library.
+const SdlLibrary& Sdl() {
+    return *SdlLibrary::Get();
+}
+
+struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const { Sdl().Mix_FreeChunk(chunk); }
+};
+
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { Sdl().Mix_FreeMusic(music); }
+};
+
 /// Without a sound card ALSA fills the terminal with complaints, so standard error is shut while the device opens.
 bool OpenAudioQuietly() {
     const int standardError = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     dup2(nowhere, STDERR_FILENO);
     // Decoders are readied here, once, so that clips decoded on other threads only read the mixer's state.
-    Mix_Init(MIX_INIT_OGG);
-    const bool isOpen = Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferFrames) == 0;
+    Sdl().Mix_Init(MIX_INIT_OGG);
+    const bool isOpen = Sdl().Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferFrames) == 0;
     dup2(standardError, STDERR_FILENO);
     close(nowhere);
     close(standardError);
@@ -46,12 +58,12 @@ public:
     // A long clip is decoded only if a second voice plays it beside the stream.
     explicit Clip(SoundFile file)
         : _file(std::move(file)), _decoding(std::async(IsLong() ? std::launch::deferred : std::launch::async, [this] {
-              return Mix_LoadWAV_RW(Reader(), SDL_TRUE);
+              return Sdl().Mix_LoadWAV_RW(Reader(), SDL_TRUE);
           })) {}
 
     ~Clip() override {
         if (_decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
-            Mix_FreeChunk(_decoding.get());
+            Sdl().Mix_FreeChunk(_decoding.get());
         }
     }
 
@@ -66,7 +78,7 @@ public:
         if (_decoding.valid()) {
             _samples.reset(_decoding.get());
             if (!_samples) {
-                log::Error("Cannot decode a sound of {} s: {}", Length(), Mix_GetError());
+                log::Error("Cannot decode a sound of {} s: {}", Length(), Sdl().SDL_GetError());
             }
         }
         return _samples.get();
@@ -74,20 +86,20 @@ public:
 
     Mix_Music* Stream() const {
         if (!_stream) {
-            _stream.reset(Mix_LoadMUS_RW(Reader(), SDL_TRUE));
+            _stream.reset(Sdl().Mix_LoadMUS_RW(Reader(), SDL_TRUE));
         }
         return _stream.get();
     }
 
 private:
     SDL_RWops* Reader() const {
-        return SDL_RWFromConstMem(_file.Bytes.constData(), static_cast<int>(_file.Bytes.size()));
+        return Sdl().SDL_RWFromConstMem(_file.Bytes.constData(), static_cast<int>(_file.Bytes.size()));
     }
 
     SoundFile _file;
     mutable std::future<Mix_Chunk*> _decoding;
-    mutable std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _samples{nullptr, Mix_FreeChunk};
-    mutable std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _stream{nullptr, Mix_FreeMusic};
+    mutable std::unique_ptr<Mix_Chunk, FreeChunk> _samples;
+    mutable std::unique_ptr<Mix_Music, FreeMusic> _stream;
 };
 
 class SdlMixer::Source final : public IAudioSource {
@@ -102,7 +114,7 @@ public:
             return;
         }
         const int loops = looped ? -1 : 0;
-        if (_clip->IsLong() && Mix_PlayingMusic() == 0) {
+        if (_clip->IsLong() && Sdl().Mix_PlayingMusic() == 0) {
             PlayStreamed(loops);
         } else {
             PlayOnChannel(loops);
@@ -111,11 +123,11 @@ public:
 
     void Stop() override {
         if (OwnsStream()) {
-            Mix_HaltMusic();
+            Sdl().Mix_HaltMusic();
             _mixer._streamOwner = nullptr;
         }
         if (const auto channel = Channel()) {
-            Mix_HaltChannel(*channel);
+            Sdl().Mix_HaltChannel(*channel);
             _mixer._channelOwners[*channel] = nullptr;
         }
         _clip.reset();
@@ -123,7 +135,7 @@ public:
 
     bool IsPlaying() const override {
         const auto channel = Channel();
-        return (OwnsStream() && Mix_PlayingMusic() != 0) || (channel && Mix_Playing(*channel) != 0);
+        return (OwnsStream() && Sdl().Mix_PlayingMusic() != 0) || (channel && Sdl().Mix_Playing(*channel) != 0);
     }
 
     void SetVolume(float volume) override {
@@ -140,26 +152,26 @@ private:
     void PlayStreamed(int loops) {
         _mixer._streamOwner = this;
         ApplyVolume();
-        Mix_PlayMusic(_clip->Stream(), loops);
+        Sdl().Mix_PlayMusic(_clip->Stream(), loops);
     }
 
     // The channel is claimed and its volume set first, so that a muted sound never lets a sample out.
     void PlayOnChannel(int loops) {
-        const int channel = _clip->Samples() ? Mix_GroupAvailable(AnyChannel) : AnyChannel;
+        const int channel = _clip->Samples() ? Sdl().Mix_GroupAvailable(AnyChannel) : AnyChannel;
         if (channel != AnyChannel) {
             _mixer._channelOwners[channel] = this;
             ApplyVolume();
-            Mix_PlayChannel(channel, _clip->Samples(), loops);
+            Sdl().Mix_PlayChannel(channel, _clip->Samples(), loops);
         }
     }
 
     void ApplyVolume() const {
         const int level = _muted ? 0 : static_cast<int>(_volume * MIX_MAX_VOLUME);
         if (OwnsStream()) {
-            Mix_VolumeMusic(level);
+            Sdl().Mix_VolumeMusic(level);
         }
         if (const auto channel = Channel()) {
-            Mix_Volume(*channel, level);
+            Sdl().Mix_Volume(*channel, level);
         }
     }
 
@@ -177,31 +189,38 @@ private:
     bool _muted = false;
 };
 
+void SdlMixer::BeginOpening() {
+    SdlLibrary::BeginOpening();
+}
+
 std::unique_ptr<SdlMixer> SdlMixer::Open() {
+    if (!SdlLibrary::Get()) {
+        return nullptr;
+    }
     // SIGTERM and SIGINT are the game's to answer, with a save.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tarvelon");
+    Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tarvelon");
     if (!OpenAudioQuietly()) {
-        log::Info("No sound output, so the game stays silent: {}", Mix_GetError());
-        Mix_Quit();
-        SDL_Quit();
+        log::Info("No sound output, so the game stays silent: {}", Sdl().SDL_GetError());
+        Sdl().Mix_Quit();
+        Sdl().SDL_Quit();
         return nullptr;
     }
     return std::make_unique<SdlMixer>(Opened());
 }
 
-SdlMixer::SdlMixer(Opened) : _channelOwners(Mix_AllocateChannels(ChannelCount)) {}
+SdlMixer::SdlMixer(Opened) : _channelOwners(Sdl().Mix_AllocateChannels(ChannelCount)) {}
 
 SdlMixer::~SdlMixer() {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
+    Sdl().Mix_CloseAudio();
+    Sdl().Mix_Quit();
+    Sdl().SDL_Quit();
 }
 
 void SdlMixer::PauseWith(FrameLoop& loop) {
     _pauses = loop.PauseChanged.Subscribe([](bool isPaused) {
-        isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
-        isPaused ? Mix_Pause(AnyChannel) : Mix_Resume(AnyChannel);
+        isPaused ? Sdl().Mix_PauseMusic() : Sdl().Mix_ResumeMusic();
+        isPaused ? Sdl().Mix_Pause(AnyChannel) : Sdl().Mix_Resume(AnyChannel);
     });
 }
 

@@ -15,7 +15,9 @@ class SdlMixer final : public IMixer {
     struct Opened {};
 
 public:
-    /// Null when the machine has no sound output.
+    /// Begins to open the sound library on another thread, for `Open` to find it ready.
+    static void BeginOpening();
+    /// Null when the machine has no sound output or no sound library.
     static std::unique_ptr<SdlMixer> Open();
     explicit SdlMixer(Opened);
     ~SdlMixer() override;
