@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 #include <clocale>
+#include <future>
 
 #include "core/content/game_content.h"
 #include "core/core_installer.h"
@@ -43,8 +44,10 @@ Game::Game(const DataFolder& folder, const Settings& settings, Device& device, Q
     // Qt has adopted the system's locale, but a number in a save is spelled the same everywhere.
     std::setlocale(LC_NUMERIC, "C");
     KeepHeapCompact();
+    // The models need nothing but the files, so they are read on another thread while the platform is installed.
+    auto models = std::async(std::launch::async, LoadGameContent, std::cref(InstallContent(_engine.Ports())));
     InstallPlatform(_engine.Ports(), device, settings, folder.Path(), traits.hasSound);
-    _content = std::make_unique<GameContent>(LoadGameContent(engine::Port<IContent>()));
+    _content = std::make_unique<GameContent>(models.get());
     InstallSound(_engine.Ports(), traits.hasSound);
     InstallCore(_project, *_content);
     _project.Start();

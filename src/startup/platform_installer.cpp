@@ -38,13 +38,17 @@ std::shared_ptr<IMixer> Mixer(bool hasSound) {
 
 }  // namespace
 
+const IContent& InstallContent(Container& ports) {
+    return Add<PackedContent, IContent>(ports, PackedContent::InstalledFolder());
+}
+
 void InstallPlatform(Container& ports, Device& device, const Settings& settings,
                      const std::filesystem::path& dataFolder, bool hasSound) {
     if (hasSound) {
         SdlMixer::BeginOpening();
     }
     ports.BindInstance<IDevice>(device);
-    auto& content = Add<PackedContent, IContent>(ports, PackedContent::InstalledFolder());
+    auto& content = ports.Resolve<PackedContent>();
     auto& preferences = Add<SqlitePreferences, IPreferences>(ports, dataFolder / "preferences.db");
     auto& network = Add<HttpClient>(ports, device);
     Add<StringTables, IStrings>(ports, content, preferences, device);
