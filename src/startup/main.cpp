@@ -40,7 +40,10 @@ int Play(int argumentCount, char** arguments) {
     DesktopDevice device({.isDeveloperBuild = TARVELON_DEVELOPER, .needsNetwork = settings.NeedsNetwork()});
     GameWindow window(options->Size);
     const Game game(folder, settings, device, window.Window(), {.seed = std::random_device()(), .hasSound = true});
-    window.Window().setIcon(QPixmap(":/content/art/boot/icon.svg"));
+    // Drawing the icon loads a picture plugin, which would keep the loading screen from the player for a while.
+    QObject::connect(
+        &window.Window(), &QQuickWindow::frameSwapped, &window.Window(),
+        [&window] { window.Window().setIcon(QPixmap(":/content/art/boot/icon.svg")); }, Qt::SingleShotConnection);
     window.Run(engine::Loop());
     return EXIT_SUCCESS;
 }
