@@ -16,6 +16,7 @@
 #include "services/developer_constants.h"
 #include "startup/overlays/overlay_ports.h"
 #include "startup/platform_installer.h"
+#include "view/drawing/art_library.h"
 #include "view/templates.h"
 
 namespace tarvelon {
@@ -54,6 +55,9 @@ Game::Game(const DataFolder& folder, const Settings& settings, Device& device, Q
 
     _tapSaves.emplace(window, engine::Port<SqlitePreferences>());
     _stage.emplace(window, _assets).SetServices(_project);
+    if (traits.keepsDrawings) {
+        _stage->Drawings().KeepLargeDrawingsIn(folder.Path() / "drawings");
+    }
     _project.BindInstance(_scenes.emplace(*_stage, _project));
     ListenForRequests(device);
     Spawn(":/startup/boot/startup_screen.qml", _stage->Overlay());

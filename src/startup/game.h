@@ -21,6 +21,8 @@ public:
     struct Traits {
         std::uint64_t seed = 0;
         bool hasSound = true;
+        /// Whether large drawings are kept in the data folder, to be read back at the next start.
+        bool keepsDrawings = false;
     };
 
     /// Throws `std::runtime_error` with a sentence for the player when it cannot start.

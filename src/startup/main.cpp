@@ -39,7 +39,8 @@ int Play(int argumentCount, char** arguments) {
     const DataFolder folder(options->DataFolder.value_or(DataFolder::Default()));
     DesktopDevice device({.isDeveloperBuild = TARVELON_DEVELOPER, .needsNetwork = settings.NeedsNetwork()});
     GameWindow window(options->Size);
-    const Game game(folder, settings, device, window.Window(), {.seed = std::random_device()(), .hasSound = true});
+    const Game game(folder, settings, device, window.Window(),
+                    {.seed = std::random_device()(), .hasSound = true, .keepsDrawings = true});
     // Drawing the icon loads a picture plugin, which would keep the loading screen from the player for a while.
     QObject::connect(
         &window.Window(), &QQuickWindow::frameSwapped, &window.Window(),

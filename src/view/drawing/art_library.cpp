@@ -62,6 +62,11 @@ QRectF ReadViewBox(const QString& path) {
     return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
 }
 
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 /// A large drawing is shared among the processors in bands.
 QImage Draw(const QString& path, QSize pixels) {
     QImage image = BlankImage(pixels);
@@ -127,9 +132,16 @@ QImage ArtLibrary::Render(const QString& path, QSize pixels, const Finish& finis
     const QString key = path + ToQString(fmt::format("|{}x{}|{}|{}|{}", pixels.width(), pixels.height(),
                                                      finish.tint.rgba(), finish.grey, finish.mirrored));
     return _images.Get(key, [&] {
+        const QString name = DrawingStore::IsWorthKeeping(pixels) ? DrawingStore::NameOf(Contents(path), key) : "";
+        if (QImage kept = name.isEmpty() ? QImage() : _store.Find(name); !kept.isNull()) {
+            return kept;
+        }
         const bool isPlain = !finish.grey && finish.tint.rgba() == QColor(Qt::white).rgba() && !finish.mirrored;
         QImage image = isPlain ? Draw(path, pixels) : Finished(Render(path, pixels), finish);
         MarkIfOpaque(image);
+        if (!name.isEmpty()) {
+            _store.Keep(name, image);
+        }
         return image;
     });
 }

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <future>
 
+#include "view/drawing/drawing_store.h"
 #include "view/drawing/image_cache.h"
 #include "view/i_asset_locator.h"
 
@@ -25,6 +26,9 @@ struct Finish {
 class ArtLibrary {
 public:
     explicit ArtLibrary(const IAssetLocator& assets);
+
+    /// From now on large drawings are kept in `folder` from one run to the next. Before anything is rendered.
+    void KeepLargeDrawingsIn(const std::filesystem::path& folder) { _store = DrawingStore(folder); }
 
     /// The path of `source`, looked for beside the QML file that declares `user`, then among the assets.
     /// Empty for an empty source, and for a missing one, which is logged unless its whole bundle is missing.
@@ -48,6 +52,7 @@ private:
     QHash<QString, QString> _paths;
     QHash<QString, QRectF> _viewBoxes;
     ImageCache _images;
+    DrawingStore _store;
     /// Last, so that it waits for its work before the rest is gone.
     QThreadPool _ahead;
 };

@@ -1,0 +1,127 @@
+#include "view/drawing/drawing_store.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace tarvelon {
+namespace {
+
+constexpr int LeastPixelsKept = 100'000;
+constexpr int LargestSide = 1 << 14;
+/// Changes whenever the layout of a file does.
+constexpr std::array<char, 4> Mark = {'T', 'V', 'D', '1'};
+
+struct Header {
+    std::array<char, 4> mark = Mark;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 format = 0;
+    qint32 bytesPerLine = 0;
+};
+
+bool IsKnownFormat(qint32 format) {
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+}
+
+}  // namespace
+
+DrawingStore::DrawingStore(std::filesystem::path folder, std::uintmax_t mostBytes)
+    : _folder(std::move(folder)), _mostBytes(mostBytes) {}
+
+bool DrawingStore::IsWorthKeeping(QSize pixels) {
+    return pixels.width() * pixels.height() >= LeastPixelsKept;
+}
+
+QString DrawingStore::NameOf(const QByteArray& drawing, const QString& variant) {
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    sum.addData(drawing);
+    sum.addData(variant.toUtf8());
+    sum.addData(QByteArrayView(qVersion()));
+    sum.addData(QByteArrayView(Mark.data(), Mark.size()));
+    return QString::fromLatin1(sum.result().toHex()) + ".pixels";
+}
+
+QImage DrawingStore::Find(const QString& name) const {
+    if (_folder.empty()) {
+        return {};
+    }
+    const auto path = _folder / name.toStdString();
+    std::ifstream file(path, std::ios::binary);
+    Header header;
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.mark != Mark ||
+        !IsKnownFormat(header.format) || header.width <= 0 || header.height <= 0 || header.width > LargestSide ||
+        header.height > LargestSide) {
+        return {};
+    }
+    QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
+    const auto bytes = static_cast<std::streamsize>(image.sizeInBytes());
+    if (image.bytesPerLine() != header.bytesPerLine || !file.read(reinterpret_cast<char*>(image.bits()), bytes) ||
+        file.peek() != std::ifstream::traits_type::eof()) {
+        return {};
+    }
+    // Used now, so it is among the last to go.
+    std::error_code ignored;
+    last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
+    return image;
+}
+
+void DrawingStore::Keep(const QString& name, const QImage& image) const {
+    if (_folder.empty() || !IsKnownFormat(image.format())) {
+        return;
+    }
+    std::error_code fault;
+    create_directories(_folder, fault);
+    const auto path = _folder / name.toStdString();
+    // Written beside it and then renamed, so that no reader meets half an image.
+    auto partial = path;
+    partial += "." + std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
+    {
+        const Header header{.width = image.width(),
+                            .height = image.height(),
+                            .format = image.format(),
+                            .bytesPerLine = static_cast<qint32>(image.bytesPerLine())};
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(&header), sizeof header);
+        file.write(reinterpret_cast<const char*>(image.constBits()), static_cast<std::streamsize>(image.sizeInBytes()));
+        if (!file.flush()) {
+            remove(partial, fault);
+            return;
+        }
+    }
+    rename(partial, path, fault);
+    if (fault) {
+        remove(partial, fault);
+        return;
+    }
+    MakeRoom();
+}
+
+void DrawingStore::MakeRoom() const {
+    struct Kept {
+        std::filesystem::path path;
+        std::filesystem::file_time_type used;
+        std::uintmax_t bytes = 0;
+    };
+    std::vector<Kept> kept;
+    std::uintmax_t total = 0;
+    std::error_code fault;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, fault)) {
+        std::error_code unreadable;
+        Kept file{entry.path(), entry.last_write_time(unreadable), entry.file_size(unreadable)};
+        if (file.path.extension() == ".pixels" && !unreadable) {
+            total += file.bytes;
+            kept.push_back(std::move(file));
+        }
+    }
+    std::ranges::sort(kept, {}, &Kept::used);
+    for (auto oldest = kept.begin(); total > _mostBytes && oldest != kept.end(); ++oldest) {
+        remove(oldest->path, fault);
+        total -= oldest->bytes;
+    }
+}
+
+}  // namespace tarvelon
