@@ -1,8 +1,12 @@
 #include "toolkit/crypto.h"
 
+// For SHA256_Init and its kin; see `Sha256`.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <memory>
 #include <stdexcept>
@@ -44,6 +48,30 @@ std::string RunCipher(std::string_view bytes, std::string_view keyAndVector, boo
 }
 
 }  // namespace
+
+// OpenSSL's digests by name start its provider machinery, two megabytes of resident memory for a single sum. The
+// functions of old call the same code for the processor's instructions directly.
+Sha256::Sha256() : _state(std::make_unique<SHA256_CTX>()) {
+    Require(SHA256_Init(_state.get()), "Cannot start a SHA-256 sum");
+}
+
+Sha256::~Sha256() = default;
+
+void Sha256::Add(std::string_view bytes) {
+    Require(SHA256_Update(_state.get(), bytes.data(), bytes.size()), "Cannot add to a SHA-256 sum");
+}
+
+std::string Sha256::Hex() {
+    std::string sum(SHA256_DIGEST_LENGTH, '\0');
+    Require(SHA256_Final(Out(sum), _state.get()), "Cannot end a SHA-256 sum");
+    constexpr std::string_view Digits = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : sum) {
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 0xF];
+    }
+    return hex;
+}
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');

@@ -1,11 +1,11 @@
 #include "platform/content/bundle_store.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
 #include "engine/json.h"
 #include "engine/log.h"
+#include "toolkit/crypto.h"
 #include "view/qt_text.h"
 
 namespace tarvelon {
@@ -25,14 +25,19 @@ std::optional<std::string_view> BundleNameOf(std::string_view reference) {
     return reference.substr(0, reference.find('/'));
 }
 
-bool Matches(const QCryptographicHash& sum, const std::string& sha256) {
-    return sum.result().toHex().toStdString() == sha256;
-}
-
 bool FileMatches(const std::filesystem::path& path, const std::string& sha256) {
     QFile file(path);
-    QCryptographicHash sum(QCryptographicHash::Sha256);
-    return file.open(QIODevice::ReadOnly) && sum.addData(&file) && Matches(sum, sha256);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    crypto::Sha256 sum;
+    const uchar* bytes = file.map(0, file.size());
+    if (bytes) {
+        sum.Add({reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(file.size())});
+    } else {
+        sum.Add(file.readAll().toStdString());
+    }
+    return sum.Hex() == sha256;
 }
 
 DownloadHandle Ended(Outcome outcome) {
@@ -104,20 +109,20 @@ Task<> BundleStore::Install(Bundle& bundle) {
     if (!file.open(QIODevice::WriteOnly)) {
         throw std::runtime_error(file.errorString().toStdString());
     }
-    QCryptographicHash sum(QCryptographicHash::Sha256);
+    crypto::Sha256 sum;
     const ByteSink store = [&](std::string_view bytes) {
         const auto count = std::ssize(bytes);
         if (file.pos() + count > bundle.listing.size || file.write(bytes.data(), count) != count) {
             return false;
         }
-        sum.addData(QByteArrayView(bytes.data(), count));
+        sum.Add(bytes);
         bundle.latestDownload->PercentComplete =
             static_cast<float>(file.pos()) / static_cast<float>(bundle.listing.size);
         return true;
     };
     auto fetch = _source->Fetch(bundle.fileName, store);
     const std::string error = co_await fetch;
-    if (!error.empty() || !Matches(sum, bundle.listing.sha256)) {
+    if (!error.empty() || sum.Hex() != bundle.listing.sha256) {
         throw std::runtime_error(error.empty() ? "it is not the file that the catalogue lists" : error);
     }
     if (!file.commit()) {
