@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include "engine/lookup.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "services/analytics.h"
@@ -45,9 +46,10 @@ void LogWhenDrawn(const QQuickItem& screen, const char* what) {
 }  // namespace
 
 void startup_screen::Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider,
-                               SceneLoader& scenes) {
+                               ICurrentWorldDataProvider& currentWorld, SceneLoader& scenes) {
     _statesLoader = &statesLoader;
     _worldDataProvider = &worldDataProvider;
+    _currentWorld = &currentWorld;
     _scenes = &scenes;
 }
 
@@ -63,6 +65,7 @@ Task<> startup_screen::boot() {
     application::instance().initialize_save_data();
     show_loading(10);
     IAudioService::Instance()->PlayOneShot(_bell_sound, true);
+    preload_chapter_intro();
     show_loading(20);
     co_await ask_for_consent();
     co_await start_outside_services();
@@ -136,6 +139,14 @@ Task<> startup_screen::enter_game() {
     LogWhenDrawn(*this, "The game scene");
     co_await Delay(FadeSeconds);
     Destroy(this);
+}
+
+// The scene plays the chapter's intro in the frame that it appears. Asked for now, it is decoded by then.
+void startup_screen::preload_chapter_intro() {
+    const auto& intros = _currentWorld->CurrentWorldModel().IntroSoundsByChapter;
+    if (const std::string* intro = ItemAt(intros, _currentWorld->CurrentChapterId())) {
+        IAudioService::Instance()->Preload(*intro);
+    }
 }
 
 void startup_screen::show_loading(int percent) {

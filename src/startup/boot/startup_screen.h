@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/tarvelon_states_loader.h"
+#include "core/worlds/i_current_world_data_provider.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
 #include "startup/boot/accept_privacy_and_terms_controller.h"
 #include "startup/scene_loader.h"
@@ -27,7 +28,7 @@ public:
     using Behaviour::Behaviour;
 
     void Construct(TarvelonStatesLoader& statesLoader, TarvelonWorldDataProvider& worldDataProvider,
-                   SceneLoader& scenes);
+                   ICurrentWorldDataProvider& currentWorld, SceneLoader& scenes);
 
 protected:
     void Awake() override;
@@ -42,9 +43,11 @@ private:
     Task<> show_download(std::string reference, int worldId);
     Task<> enter_game();
     void show_loading(int percent);
+    void preload_chapter_intro();
 
     TarvelonStatesLoader* _statesLoader = nullptr;
     TarvelonWorldDataProvider* _worldDataProvider = nullptr;
+    ICurrentWorldDataProvider* _currentWorld = nullptr;
     SceneLoader* _scenes = nullptr;
 };
 
