@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QTemporaryFile>
+#include <thread>
 
 #include "support/scratch_folder.h"
 #include "support/stage_fixture.h"
@@ -20,23 +21,33 @@ QImage Gradient(QSize size, QImage::Format format) {
     return image;
 }
 
+/// Those written whole, without the ones that are still being written.
 std::size_t FilesIn(const std::filesystem::path& folder) {
-    return std::ranges::distance(std::filesystem::directory_iterator(folder));
+    return std::ranges::count_if(std::filesystem::directory_iterator(folder),
+                                 [](const auto& entry) { return entry.path().extension() == ".pixels"; });
+}
+
+/// The files that a library writes on its own threads, once they are there.
+std::size_t FilesSoonIn(const std::filesystem::path& folder, std::size_t expected) {
+    for (int tries = 0; tries < 500 && FilesIn(folder) < expected; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return FilesIn(folder);
 }
 
 TEST(DrawingStore, GivesBackWhatItKeptAndNothingElse) {
     const ScratchFolder folder;
-    const DrawingStore store(folder.Path());
+    DrawingStore store(folder.Path());
     for (const auto format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
         const QImage image = Gradient({333, 301}, format);
         const QString name = DrawingStore::NameOf("<svg/>", QString::number(format));
         EXPECT_TRUE(store.Find(name).isNull());
         store.Keep(name, image);
+        store.Flush();
         const QImage found = store.Find(name);
         EXPECT_EQ(found.format(), format);
         EXPECT_EQ(found, image);
     }
-    EXPECT_TRUE(DrawingStore().Find(DrawingStore::NameOf("<svg/>", "")).isNull());
 }
 
 TEST(DrawingStore, NamesTellApartTheDrawingAndTheVariant) {
@@ -48,9 +59,7 @@ TEST(DrawingStore, NamesTellApartTheDrawingAndTheVariant) {
 
 TEST(DrawingStore, ADamagedFileIsDrawnAgain) {
     const ScratchFolder folder;
-    const DrawingStore store(folder.Path());
-    const QString name = DrawingStore::NameOf("<svg/>", "");
-    const auto file = folder / name.toStdString();
+    DrawingStore store(folder.Path());
     const struct {
         const char* damage;
         std::function<std::string(std::string)> change;
@@ -61,7 +70,10 @@ TEST(DrawingStore, ADamagedFileIsDrawnAgain) {
         {"empty", [](const std::string&) { return std::string(); }},
     };
     for (const auto& [damage, change] : cases) {
+        const QString name = DrawingStore::NameOf("<svg/>", damage);
+        const auto file = folder / name.toStdString();
         store.Keep(name, Gradient({400, 300}, QImage::Format_RGB32));
+        store.Flush();
         WriteFile(file, change(ReadFile(file)));
         EXPECT_TRUE(store.Find(name).isNull()) << damage;
     }
@@ -70,12 +82,13 @@ TEST(DrawingStore, ADamagedFileIsDrawnAgain) {
 TEST(DrawingStore, LetsGoOfWhatWasUsedLongestAgo) {
     const ScratchFolder folder;
     const QImage image = Gradient({300, 300}, QImage::Format_RGB32);
-    const DrawingStore store(folder.Path(), 2 * image.sizeInBytes() + 1000);
+    DrawingStore store(folder.Path(), 2 * image.sizeInBytes() + 1000);
     const QString first = DrawingStore::NameOf("first", "");
     const QString second = DrawingStore::NameOf("second", "");
     const QString third = DrawingStore::NameOf("third", "");
     store.Keep(first, image);
     store.Keep(second, image);
+    store.Flush();
     // File times may be coarse: the first is made the oldest beyond doubt, then used.
     last_write_time(folder / second.toStdString(),
                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
@@ -83,6 +96,7 @@ TEST(DrawingStore, LetsGoOfWhatWasUsedLongestAgo) {
                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(3));
     EXPECT_FALSE(store.Find(first).isNull());
     store.Keep(third, image);
+    store.Flush();
     EXPECT_EQ(FilesIn(folder.Path()), 2);
     EXPECT_FALSE(store.Find(first).isNull());
     EXPECT_TRUE(store.Find(second).isNull());
@@ -110,13 +124,15 @@ TEST_F(KeptDrawing, IsTheDrawingAsDrawnAndIsDrawnAnewOnceChanged) {
     const QImage drawn = art.Render(drawing.fileName(), Size);
     art.KeepLargeDrawingsIn(folder.Path());
     EXPECT_EQ(art.Render(drawing.fileName(), Size), drawn);
-    EXPECT_EQ(FilesIn(folder.Path()), 1);
+    EXPECT_EQ(FilesSoonIn(folder.Path(), 1), 1);
+    // The same drawing again is the one read back, and is not written again.
     EXPECT_EQ(art.Render(drawing.fileName(), Size), drawn);
 
     draw("#0af");
     const QImage redrawn = art.Render(drawing.fileName(), Size);
     EXPECT_NE(redrawn, drawn);
     EXPECT_EQ(redrawn.pixel(400, 350), 0xFF00AAFF);
+    art.StopKeepingDrawings();
     EXPECT_EQ(FilesIn(folder.Path()), 2);
 }
 

@@ -132,15 +132,16 @@ QImage ArtLibrary::Render(const QString& path, QSize pixels, const Finish& finis
     const QString key = path + ToQString(fmt::format("|{}x{}|{}|{}|{}", pixels.width(), pixels.height(),
                                                      finish.tint.rgba(), finish.grey, finish.mirrored));
     return _images.Get(key, [&] {
-        const QString name = DrawingStore::IsWorthKeeping(pixels) ? DrawingStore::NameOf(Contents(path), key) : "";
-        if (QImage kept = name.isEmpty() ? QImage() : _store.Find(name); !kept.isNull()) {
+        const bool isKept = _store && DrawingStore::IsWorthKeeping(pixels);
+        const QString name = isKept ? DrawingStore::NameOf(Contents(path), key) : "";
+        if (QImage kept = isKept ? _store->Find(name) : QImage(); !kept.isNull()) {
             return kept;
         }
         const bool isPlain = !finish.grey && finish.tint.rgba() == QColor(Qt::white).rgba() && !finish.mirrored;
         QImage image = isPlain ? Draw(path, pixels) : Finished(Render(path, pixels), finish);
         MarkIfOpaque(image);
-        if (!name.isEmpty()) {
-            _store.Keep(name, image);
+        if (isKept) {
+            _store->Keep(name, image);
         }
         return image;
     });

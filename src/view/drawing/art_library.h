@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QThreadPool>
 #include <future>
+#include <optional>
 
 #include "view/drawing/drawing_store.h"
 #include "view/drawing/image_cache.h"
@@ -28,7 +29,9 @@ public:
     explicit ArtLibrary(const IAssetLocator& assets);
 
     /// From now on large drawings are kept in `folder` from one run to the next. Before anything is rendered.
-    void KeepLargeDrawingsIn(const std::filesystem::path& folder) { _store = DrawingStore(folder); }
+    void KeepLargeDrawingsIn(const std::filesystem::path& folder) { _store.emplace(folder); }
+    /// Once the drawings that are still being written are in their folder.
+    void StopKeepingDrawings() { _store.reset(); }
 
     /// The path of `source`, looked for beside the QML file that declares `user`, then among the assets.
     /// Empty for an empty source, and for a missing one, which is logged unless its whole bundle is missing.
@@ -52,7 +55,7 @@ private:
     QHash<QString, QString> _paths;
     QHash<QString, QRectF> _viewBoxes;
     ImageCache _images;
-    DrawingStore _store;
+    std::optional<DrawingStore> _store;
     /// Last, so that it waits for its work before the rest is gone.
     QThreadPool _ahead;
 };

@@ -32,6 +32,27 @@ bool IsKnownFormat(qint32 format) {
 DrawingStore::DrawingStore(std::filesystem::path folder, std::uintmax_t mostBytes)
     : _folder(std::move(folder)), _mostBytes(mostBytes) {}
 
+DrawingStore::~DrawingStore() {
+    Flush();
+}
+
+void DrawingStore::Keep(const QString& name, const QImage& image) {
+    const std::lock_guard lock(_mutex);
+    std::erase_if(_writes, [](const std::future<void>& write) {
+        return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // Two pictures that show one drawing alike are made at once, and one file is enough.
+    if (!_written.contains(name)) {
+        _written.insert(name);
+        _writes.push_back(std::async(std::launch::async, [this, name, image] { Write(name, image); }));
+    }
+}
+
+void DrawingStore::Flush() {
+    const std::lock_guard lock(_mutex);
+    _writes.clear();
+}
+
 bool DrawingStore::IsWorthKeeping(QSize pixels) {
     return pixels.width() * pixels.height() >= LeastPixelsKept;
 }
@@ -46,9 +67,6 @@ QString DrawingStore::NameOf(const QByteArray& drawing, const QString& variant) 
 }
 
 QImage DrawingStore::Find(const QString& name) const {
-    if (_folder.empty()) {
-        return {};
-    }
     const auto path = _folder / name.toStdString();
     std::ifstream file(path, std::ios::binary);
     Header header;
@@ -69,8 +87,8 @@ QImage DrawingStore::Find(const QString& name) const {
     return image;
 }
 
-void DrawingStore::Keep(const QString& name, const QImage& image) const {
-    if (_folder.empty() || !IsKnownFormat(image.format())) {
+void DrawingStore::Write(const QString& name, const QImage& image) const {
+    if (!IsKnownFormat(image.format())) {
         return;
     }
     std::error_code fault;
