@@ -96,6 +96,8 @@ void ReadMembers(const JsonReader& reader, T& record) {
     }
 }
 
+// An instantiation leaves all but one branch empty, which are no clones of each other.
+// NOLINTBEGIN(bugprone-branch-clone)
 template <class T>
 void ReadValue(const JsonReader& reader, T& value) {
     if (reader.IsNull()) {
@@ -129,6 +131,7 @@ void ReadValue(const JsonReader& reader, T& value) {
         value = reader.String();
     }
 }
+// NOLINTEND(bugprone-branch-clone)
 
 template <class T>
 void WriteValue(JsonWriter writer, const T& value) {

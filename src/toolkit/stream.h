@@ -22,10 +22,11 @@ public:
     void send(const T& data) { m_event->Raise(data); }
 
     void subscribe(subscriptions& owner, handler action) const {
-        owner.add(subscription::to_event([event = m_event, action] { return event->Subscribe(action); }));
+        owner.add(
+            subscription::to_event([event = m_event, action = std::move(action)] { return event->Subscribe(action); }));
     }
     void subscribe(subscriptions& owner, std::function<void()> action) const {
-        subscribe(owner, handler([action](const T&) { action(); }));
+        subscribe(owner, handler([action = std::move(action)](const T&) { action(); }));
     }
 
 private:
@@ -40,6 +41,7 @@ public:
 
 /// Hands the first value of `source` to `action`, and ends in that frame.
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine's reference would outlive the caller's value
 Task<> wait_stream(const stream<T>& source, typename stream<T>::handler action) {
     subscriptions listening;
     bool waiting = true;
@@ -52,7 +54,7 @@ Task<> wait_stream(const stream<T>& source, typename stream<T>::handler action) 
 }
 
 inline Task<> wait_empty_stream(const empty_stream& source, std::function<void()> action) {
-    return wait_stream<int>(source, [action](int) { action(); });
+    return wait_stream<int>(source, [action = std::move(action)](int) { action(); });
 }
 
 /// A wait that ends with a button's first click, or with `Stop`.

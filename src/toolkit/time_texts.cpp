@@ -27,7 +27,7 @@ std::string seconds_to_formated_time(std::int64_t seconds, int num_values, bool 
     };
     const std::string hourPart = part(seconds % Day / Hour, "HOUR");
     const std::string minutePart = part(seconds % Hour / Minute, "MINUTE");
-    const std::string secondPart = part(seconds % Minute, "SECOND");
+    std::string secondPart = part(seconds % Minute, "SECOND");
     if (seconds >= Day) {
         return part(seconds / Day, "DAY") + " " + hourPart;
     }

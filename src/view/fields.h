@@ -9,6 +9,8 @@
 #include "view/qt_text.h"
 
 // clang-format off
+// Type is a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 
 /// An object of the template. A template that leaves it out cannot be instantiated.
 #define TARVELON_FIELD(Type, name)                                          \
@@ -76,4 +78,5 @@ private:                                                                        
     void name##FromQml(const QString& value) { Set##Name(value.toStdString()); }                \
     std::string _##name;
 
+// NOLINTEND(bugprone-macro-parentheses)
 // clang-format on

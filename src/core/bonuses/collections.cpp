@@ -31,7 +31,7 @@ RewardInfo Collections::GatherReward(const std::string& id) {
     const int index = ++state->GatheredRewardIndex;
     mmp::collectables_reward_gather(id, index, _context.world.CurrentWorldId(), _context.world.CurrentWorldType());
 
-    const RewardInfo reward = model->GetRewardTemplate(index).Evaluate(_context.State().BasePassiveIncomePerSecond, 1);
+    RewardInfo reward = model->GetRewardTemplate(index).Evaluate(_context.State().BasePassiveIncomePerSecond, 1);
     _payer.Apply(reward, false, {"collectables", fmt::format("{}_{}", id, index)});
     _context.service.CollectionRewardGathered.Raise(reward);
     return reward;

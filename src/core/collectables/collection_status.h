@@ -12,7 +12,9 @@ struct CollectionStatus {
     /// 0 for an empty range.
     float Progress() const {
         const auto start = static_cast<float>(StartAmount);
-        return MaxAmount == StartAmount ? 0 : (CurrentValue - start) / (MaxAmount - start);
+        return MaxAmount == StartAmount
+                   ? 0
+                   : (static_cast<float>(CurrentValue) - start) / (static_cast<float>(MaxAmount) - start);
     }
     bool IsMaxed() const { return CurrentValue >= MaxAmount && !HasReward; }
 

@@ -32,7 +32,7 @@ public:
                     _currentScore, _finalScore)
 
 private:
-    int _Id = 0;
+    int _Id = 0;  // NOLINT(bugprone-reserved-identifier): its name is its key in the saved game
     int _currentScore = 0;
     int _finalScore = 0;
 };

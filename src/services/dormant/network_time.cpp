@@ -95,7 +95,7 @@ Task<> network_time::sync_time_using_cloud_functions() {
     co_await WaitUntil([&] { return answer.IsDone() || engine::Time() >= deadline; });
 }
 
-void network_time::fetch_from_using_cloud_functions_async(fetch_callback callback) {
+void network_time::fetch_from_using_cloud_functions_async(const fetch_callback& callback) {
     try {
         if (engine::Port<IRemoteFunctions>().Has(TimeFunction)) {
             m_calls.Start(call_cloud_function(callback));

@@ -21,7 +21,7 @@ public:
     /// Waits three seconds at most. A later answer still sets the time.
     Task<> sync_time_using_cloud_functions();
     Task<> sync_time_using_web_endpoint();
-    void fetch_from_using_cloud_functions_async(fetch_callback callback);
+    void fetch_from_using_cloud_functions_async(const fetch_callback& callback);
 
     /// One blocking SNTP query. Throws `std::runtime_error` without a whole reply from that server.
     static DateTime get_utc_from_server(const std::string& ntpServer);

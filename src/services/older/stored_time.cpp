@@ -11,9 +11,9 @@
 namespace tarvelon {
 namespace {
 
-std::string WithoutEmptyFraction(std::string text) {
+std::string WithoutEmptyFraction(std::string_view text) {
     const std::string_view empty = ".0000000";
-    return text.ends_with(empty) ? text.substr(0, text.size() - empty.size()) : text;
+    return std::string(text.ends_with(empty) ? text.substr(0, text.size() - empty.size()) : text);
 }
 
 /// The date library works with an unset number of seconds when it meets a time of day that breaks off.

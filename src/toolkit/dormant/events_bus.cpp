@@ -10,7 +10,7 @@ EventsBus& EventsBus::Instance() {
 }
 
 void EventsBus::Publish(std::shared_ptr<const IEvent> event) {
-    Perform([this, event] { Deliver(*event); });
+    Perform([this, event = std::move(event)] { Deliver(*event); });
 }
 
 void EventsBus::Perform(std::function<void()> action) {

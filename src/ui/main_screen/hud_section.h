@@ -52,7 +52,7 @@ protected:
     /// Calls `handler` whenever a `Popup` has closed.
     template <class Popup>
     void OnClosed(std::function<void()> handler) {
-        _subscriptions += Popups().WindowClosed.Subscribe([handler](BaseWindow* window) {
+        _subscriptions += Popups().WindowClosed.Subscribe([handler = std::move(handler)](BaseWindow* window) {
             if (qobject_cast<Popup*>(window)) {
                 handler();
             }

@@ -52,7 +52,9 @@ public:
 
     QQuickItem& image() const { return *_image; }
 
-    void subscribe(subscriptions& owner, std::function<void()> on_click) { m_on_click.subscribe(owner, on_click); }
+    void subscribe(subscriptions& owner, std::function<void()> on_click) {
+        m_on_click.subscribe(owner, std::move(on_click));
+    }
     /// For as long as the backdrop lives.
     void listen(std::function<void()> on_click) { subscribe(m_listeners, std::move(on_click)); }
 

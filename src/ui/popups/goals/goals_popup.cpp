@@ -15,7 +15,7 @@ void GoalsPopup::Update() {
     if (_goalsService->GoalsCount() != _shownCount) {
         ShowGoals();
     }
-    for (int slot = 0; slot < std::min<int>(_shownCount, _goalViews.size()); ++slot) {
+    for (int slot = 0; slot < std::min(_shownCount, static_cast<int>(_goalViews.size())); ++slot) {
         _goalViews[slot]->UpdateState(*_goalsService->GetActiveGoal(slot));
     }
 }
