@@ -87,7 +87,7 @@ void ads::watch_rewarded_async(callback on_watched, float maxStartTimeoutSec) {
     m_timed_watch.Restart(run_rewarded_with_timeout(std::move(on_watched), maxStartTimeoutSec));
 }
 
-bool ads::is_interstitials_enabled() const {
+bool ads::is_interstitials_enabled() {
     return remote_settings::Current().EnableInterstitials;
 }
 

@@ -36,7 +36,7 @@ public:
     /// Gives up when nothing is available in time, counts unscaled time, and leaves the interstitial cooldown alone.
     void watch_rewarded_async(callback on_watched, float maxStartTimeoutSec);
 
-    bool is_interstitials_enabled() const;
+    static bool is_interstitials_enabled();
     bool is_interstitials_initialized() const { return m_inter_ads_initialized; }
     bool is_attribution_allows_initerstitial_ads() const { return m_is_attribution_allows_initerstitial_ads; }
     bool is_interstitial_ads_cooldown_passed() const { return m_inter_ads_cooldown <= 0; }

@@ -81,7 +81,7 @@ Task<> AdsService::Start() {
     });
     ads& facade = ads::instance();
     facade.initialize();
-    mediation::instance().initialize(facade.is_interstitials_enabled());
+    mediation::instance().initialize(ads::is_interstitials_enabled());
     co_await WaitUntil([] { return mediation::instance().is_ready(); });
     co_await WaitForQuietMainScreen();
     facade.initialize_interstitial_ads_and_reset_cooldown(

@@ -37,7 +37,7 @@ const developer_constants& Build() {
 
 /// A handler that logs the callback's name and unit before it acts.
 auto Logged(const char* name, std::function<void(const std::string&)> act) {
-    return [name, act](const std::string& id) {
+    return [name, act = std::move(act)](const std::string& id) {
         log::Info("{} {}", name, id);
         act(id);
     };

@@ -53,6 +53,7 @@ public:
     /// Binds an object that outlives this context.
     template <class T>
     void BindInstance(T& instance) {
+        // NOLINTNEXTLINE(*-const-cast): a resolver hands out T, which is const itself where it was bound const
         _resolvers[KeyOf<T>()] = [address = const_cast<std::remove_const_t<T>*>(&instance)] { return address; };
     }
 

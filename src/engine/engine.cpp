@@ -7,7 +7,7 @@
 namespace tarvelon {
 namespace {
 
-Engine* current = nullptr;
+Engine* current = nullptr;  // NOLINT(*-avoid-non-const-global-variables): the one engine of the process
 
 }  // namespace
 

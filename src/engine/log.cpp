@@ -9,8 +9,11 @@ namespace {
 constexpr std::size_t BytesPerFile = 1 << 20;
 constexpr std::size_t OlderFilesKept = 2;
 
+// The log is the process's, so that a line can be written before any engine exists and after the last.
+// NOLINTBEGIN(*-avoid-non-const-global-variables)
 std::unique_ptr<spdlog::logger> file;
 Event<Level, std::string_view> written;
+// NOLINTEND(*-avoid-non-const-global-variables)
 
 spdlog::level::level_enum ToFileLevel(Level level) {
     constexpr spdlog::level::level_enum Levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};

@@ -51,6 +51,7 @@ concept Record = requires(T& record, detail::IgnoreMember& visit) {
 template <Record T, class Visitor>
 void ForEachWrittenMember(const T& record, Visitor visit) {
     auto asConstant = [&](std::string_view name, const auto& value) { visit(name, value); };
+    // NOLINTNEXTLINE(*-const-cast): one VisitMembers serves reading and writing, and this visitor only reads
     const_cast<T&>(record).VisitMembers(asConstant);
 }
 

@@ -5,7 +5,7 @@
 namespace tarvelon::detail {
 namespace {
 
-Fiber* currentFiber = nullptr;
+Fiber* currentFiber = nullptr;  // NOLINT(*-avoid-non-const-global-variables): the one main thread's
 
 }  // namespace
 
@@ -77,7 +77,7 @@ Scheduler::~Scheduler() {
 
 void Scheduler::Poll(Phase phase) {
     // By index, since a resumed task may start others.
-    for (std::size_t i = 0; i < _fibers.size(); ++i) {
+    for (std::size_t i = 0; i < _fibers.size(); ++i) {  // NOLINT(modernize-loop-convert)
         _fibers[i]->Poll(phase);
     }
     std::erase_if(_fibers, [](const auto& fiber) { return !fiber->IsAlive(); });

@@ -12,6 +12,8 @@ class Wait {
 public:
     virtual bool IsOver(Phase phase) = 0;
 
+    // The coroutine protocol calls these on the object, so none of them is static.
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiting);
     void await_resume() const noexcept {}

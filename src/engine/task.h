@@ -24,8 +24,11 @@ struct PromiseBase {
         }
     };
 
+    // The coroutine protocol calls these on the promise, so neither is static.
+    // NOLINTBEGIN(readability-convert-member-functions-to-static)
     std::suspend_always initial_suspend() noexcept { return {}; }
     ResumeCaller final_suspend() noexcept { return {}; }
+    // NOLINTEND(readability-convert-member-functions-to-static)
     void unhandled_exception() { failure = std::current_exception(); }
 
     void RethrowFailure() const {

@@ -31,7 +31,7 @@ void log_event(std::string name) {
 }
 
 Task<> events_dispatcher() {
-    Queue& queue = engine::Singleton<Queue>();
+    auto& queue = engine::Singleton<Queue>();
     while (true) {
         co_await WaitUntil([&queue] { return queue.open && !queue.names.empty(); });
         for (const std::string& name : std::exchange(queue.names, {})) {

@@ -18,7 +18,7 @@ void config::initialize() {
     on_initialized.send();
 }
 
-void config::call_when_initialized(subscriptions& owner, std::function<void()> action) const {
+void config::call_when_initialized(subscriptions& owner, const std::function<void()>& action) const {
     if (!action) {
         return;
     }

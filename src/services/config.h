@@ -48,7 +48,7 @@ public:
     /// Call it once the remote configuration is ready.
     void initialize();
     bool is_initialized() const { return m_initialized; }
-    void call_when_initialized(subscriptions& owner, std::function<void()> action) const;
+    void call_when_initialized(subscriptions& owner, const std::function<void()>& action) const;
 
     empty_stream on_initialized;
 

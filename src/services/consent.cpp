@@ -6,13 +6,13 @@
 namespace tarvelon::consent {
 
 Task<ConsentStatus> check_current_consent_information_status() {
-    IConsentService& service = engine::Port<IConsentService>();
+    auto& service = engine::Port<IConsentService>();
     co_await service.UpdateInformation();
     co_return service.Status();
 }
 
 Task<> show_form_and_wait() {
-    IConsentService& service = engine::Port<IConsentService>();
+    auto& service = engine::Port<IConsentService>();
     IConsentService::Error error = co_await service.UpdateInformation();
     if (!error) {
         error = co_await service.ShowFormIfRequired();

@@ -43,7 +43,7 @@ T Get(const std::string& key, std::optional<T> fallback, Parser parse) {
 Task<> yield_initialize(RemoteValues defaults) {
     engine::Singleton<State>().defaults = std::move(defaults);
     const std::optional<RemoteValues> fetched = co_await engine::Port<IRemoteConfigService>().Fetch(FetchTimeout);
-    State& state = engine::Singleton<State>();
+    auto& state = engine::Singleton<State>();
     state.fetched = fetched.value_or(RemoteValues());
     state.ready = true;
 }

@@ -47,11 +47,13 @@ std::string get_user_id() {
 }
 
 Task<bool> sign_up_with_email_and_password(std::string email, std::string password) {
-    return Attempt(__func__, Service().SignUp(email, password), "User created successfully: {0} ({1})");
+    return Attempt(__func__, Service().SignUp(std::move(email), std::move(password)),
+                   "User created successfully: {0} ({1})");
 }
 
 Task<bool> sign_in_with_email_and_password(std::string email, std::string password) {
-    return Attempt(__func__, Service().SignIn(email, password), "User signed in successfully: {0} ({1})");
+    return Attempt(__func__, Service().SignIn(std::move(email), std::move(password)),
+                   "User signed in successfully: {0} ({1})");
 }
 
 Task<bool> sign_in_as_anonymously() {
@@ -66,7 +68,7 @@ void sign_out() {
 }
 
 Task<bool> reset_password(std::string email) {
-    return Attempt(__func__, Service().SendPasswordReset(email), "Password reset email sent successfully.");
+    return Attempt(__func__, Service().SendPasswordReset(std::move(email)), "Password reset email sent successfully.");
 }
 
 Task<bool> delete_user_account() {

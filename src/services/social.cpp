@@ -74,7 +74,7 @@ void initialize() {
         Service().ActivateApp();
         return;
     }
-    State& state = engine::Singleton<State>();
+    auto& state = engine::Singleton<State>();
     state.gameShown = Service().GameShown.Subscribe(OnGameShown);
     state.start.Restart(Start());
 }

@@ -21,7 +21,7 @@ DataFolder::DataFolder(const std::filesystem::path& path) {
         throw StartupError(fmt::format("Cannot write to the data folder {}: {}.", path.string(), error.message()));
     }
     _path = std::filesystem::absolute(path);
-    _descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    _descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // NOLINT(*-vararg): it is POSIX's
     // A file system that cannot lock at all is no reason to keep the player out.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);

@@ -17,6 +17,7 @@ Task<> WaitForAll(std::vector<TaskHandle> started) {
 
 Task<> coroutine_extensions::wait_all(TaskScope& host, std::vector<Task<>> routines) {
     std::vector<TaskHandle> started;
+    started.reserve(routines.size());
     for (Task<>& routine : routines) {
         started.push_back(host.Start(std::move(routine)));
     }
@@ -34,6 +35,7 @@ void coroutines::create() {
 
 std::vector<coroutine> coroutines::execute(std::vector<Task<>> routines) {
     std::vector<coroutine> started;
+    started.reserve(routines.size());
     for (Task<>& routine : routines) {
         started.push_back(execute(std::move(routine)));
     }

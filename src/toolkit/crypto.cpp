@@ -14,12 +14,16 @@
 namespace tarvelon::crypto {
 namespace {
 
+// OpenSSL reads and writes bytes as unsigned char.
+// NOLINTBEGIN(*-reinterpret-cast)
+
 const unsigned char* In(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 unsigned char* Out(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
+// NOLINTEND(*-reinterpret-cast)
 int Size(std::string_view bytes) {
     return static_cast<int>(bytes.size());
 }

@@ -17,7 +17,7 @@ public:
     stream() = default;
     /// Listeners belong to one object, so a copy starts with none and an assignment keeps its own.
     stream(const stream&) {}
-    stream& operator=(const stream&) { return *this; }
+    stream& operator=(const stream&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): it copies nothing
 
     void send(const T& data) { m_event->Raise(data); }
 

@@ -26,7 +26,8 @@ public:
 
     /// Sends the queue in order. When a receiver throws, the queue keeps its events.
     void late_update() {
-        for (std::size_t i = 0; i < m_events.size(); ++i) {
+        // By index, since a receiver may add to the queue while it is sent.
+        for (std::size_t i = 0; i < m_events.size(); ++i) {  // NOLINT(modernize-loop-convert)
             on_event.send(event_base(m_events[i]));
         }
         m_events.clear();

@@ -27,7 +27,7 @@ void SetTapticOn(bool isOn) {
 }
 
 void Medium(float timeout) {
-    if (Haptics& haptics = engine::Singleton<Haptics>(); haptics.tapticOn) {
+    if (auto& haptics = engine::Singleton<Haptics>(); haptics.tapticOn) {
         haptics.pulses.Start(PulseAfter(timeout));
     }
 }

@@ -22,7 +22,7 @@ constexpr qreal TallestShape = 21.0 / 9.0;
 constexpr double SharpeningPeriod = 0.2;
 constexpr QColor MarginColor(0x2A, 0x21, 0x57);
 
-Stage* current = nullptr;
+Stage* current = nullptr;  // NOLINT(*-avoid-non-const-global-variables): the one stage of the process
 
 std::unique_ptr<QQmlEngine> CreateQmlEngine() {
     // The game writes nothing outside its data folder.

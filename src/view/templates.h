@@ -19,6 +19,7 @@ public:
 class TemplateSource {
 public:
     TemplateSource(QQmlComponent* component) : _component(component) {}
+    // NOLINTNEXTLINE(modernize-pass-by-value): it takes a view as well, which a std::string parameter would refuse
     TemplateSource(std::convertible_to<std::string_view> auto const& reference) : _reference(reference) {}
 
     /// A new hidden instance that is not yet injected, whose root is a `rootType`. Throws TemplateError.

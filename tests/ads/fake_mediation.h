@@ -16,11 +16,11 @@ public:
     void SetUnitParameter(const std::string&, const std::string&, const std::string&) override {}
     void Initialize(const std::vector<std::string>&) override {
         ++starts;
-        _answers.push_back([this] { Initialized.Raise(); });
+        _answers.emplace_back([this] { Initialized.Raise(); });
     }
     void Load(AdFormat format, const std::string& unit) override {
         requestTimes[unit].push_back(engine::Time());
-        _answers.push_back([=, this] {
+        _answers.emplace_back([=, this] {
             if (!neverFills.contains(unit)) {
                 ready.insert(unit);
             }

@@ -6,6 +6,8 @@
 
 namespace {
 
+// It counts for the replaced operator new, which runs before anything else is made.
+// NOLINTBEGIN(*-avoid-non-const-global-variables,*-no-malloc)
 std::atomic<std::size_t> allocations;
 
 }  // namespace
@@ -27,3 +29,4 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+// NOLINTEND(*-avoid-non-const-global-variables,*-no-malloc)

@@ -10,6 +10,7 @@ namespace {
 struct BusyGame : SmallGameRun {
     explicit BusyGame(std::int64_t upgradesCount) {
         std::vector<std::string> upgrades;
+        upgrades.reserve(upgradesCount);
         for (int i = 0; i < upgradesCount; ++i) {
             upgrades.push_back(fmt::format(R"({{"Id": "one_upgrade_of_many_{}"}})", i));
         }

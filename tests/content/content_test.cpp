@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/content_check.h"
@@ -71,7 +72,7 @@ TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
         auto document = nlohmann::json::parse(*content.Read(file));
         document[nlohmann::json::json_pointer(pointer)] = value;
         content.overrides[file] = document.dump();
-        EXPECT_THAT(Faults(), testing::HasSubstr(file + ": " + fault));
+        EXPECT_THAT(Faults(), testing::HasSubstr(fmt::format("{}: {}", file, fault)));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <regex>
 
 #include "content/content_check.h"
@@ -41,7 +43,7 @@ public:
             CheckRange(node, place);
             CheckReward(node, place);
             for (const auto& [name, member] : node.items()) {
-                Walk(member, path + "/" + name, place[name]);
+                Walk(member, fmt::format("{}/{}", path, name), place[name]);
             }
         }
     }

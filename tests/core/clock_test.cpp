@@ -11,7 +11,7 @@ using testing::HasSubstr;
 struct Clock : CoreFixture {
     double DeviceSeconds() const { return ToSeconds(device.now - FirstDateTime); }
     void ServerSays(HttpResponse response) {
-        http.respond = [response](const HttpRequest&) { return response; };
+        http.respond = [response = std::move(response)](const HttpRequest&) { return response; };
     }
 };
 

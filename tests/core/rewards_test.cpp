@@ -22,8 +22,10 @@ TEST_F(Rewards, AreStoredWithTheirKindsNumberAndANullForNoItem) {
 }
 
 TEST_F(Rewards, ASetScalesAllButShieldsAndShowsChestsLast) {
-    const RewardInfo red{Reward::Chest, 1, "red"}, blue{Reward::Chest, 1, "blue"}, pack{Reward::CardsChest, 1, "big"},
-        shield{Reward::Shield, 1, "s"};
+    const RewardInfo red{Reward::Chest, 1, "red"};
+    const RewardInfo blue{Reward::Chest, 1, "blue"};
+    const RewardInfo pack{Reward::CardsChest, 1, "big"};
+    const RewardInfo shield{Reward::Shield, 1, "s"};
     const RewardSet set{{{Reward::Gold, 3}, shield}};
 
     EXPECT_THAT(set.Scale(2).Rewards, ElementsAre(RewardInfo{Reward::Gold, 6}, shield));

@@ -49,9 +49,9 @@ TEST_F(ShopTest, AnOfferPaysThenAnswersThenIsAnnounced) {
     Start();
     std::vector<std::string> story;
     Subscriptions listening;
-    listening += Shop().Wallet().GoldValueChanged.Subscribe([&](int, int) { story.push_back("gold"); });
-    listening += Shop().InnapPurchased.Subscribe([&](auto&, bool) { story.push_back("announced"); });
-    const auto answer = [&](auto&, bool success) { story.push_back(success ? "yes" : "no"); };
+    listening += Shop().Wallet().GoldValueChanged.Subscribe([&](int, int) { story.emplace_back("gold"); });
+    listening += Shop().InnapPurchased.Subscribe([&](auto&, bool) { story.emplace_back("announced"); });
+    const auto answer = [&](auto&, bool success) { story.emplace_back(success ? "yes" : "no"); };
 
     Shop().PurchaseInnap("unheard_of", answer);
     EXPECT_FALSE(Shop().IsPlayerPayer());

@@ -35,7 +35,7 @@ TEST_F(Upgrades, ACurveIsAPowerTimesTheTiersReached) {
 }
 
 TEST_F(Upgrades, ThresholdsComeFromTheListElseTheViewsElseTheChapterBlockers) {
-    const auto read = [](std::string members) {
+    const auto read = [](const std::string& members) {
         return FromJson<TarvelonUpgradeInfo>(R"({"MaxLevel": 100, "Blockers": [
             {"AtLevel": 25, "ChapterRequired": 1}, {"AtLevel": 50}])" +
                                              members + "}");

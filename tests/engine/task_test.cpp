@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 
 struct Tasks : testing::Test, TestEngine {
-    Task<int> After(double seconds, int value) {
+    static Task<int> After(double seconds, int value) {
         co_await Delay(seconds);
         co_return value;
     }
@@ -86,7 +86,8 @@ TEST_F(Tasks, ACompletionResumesEveryLivingWaiterAtOnce) {
 TEST(Event, HandlersMayComeAndGoWhileItIsRaised) {
     Event<int> event;
     std::string heard;
-    Subscription second, late;
+    Subscription second;
+    Subscription late;
     const Subscription first = event.Subscribe([&](int) {
         heard += 'a';
         second.Reset();

@@ -218,7 +218,7 @@ TEST_F(LocalServices, AdvertisementsFillFailAndPayByTheSettingsAndThePlayer) {
         settings.ads_fail_display = failDisplay;
         player.isWilling = watchesToEnd;
         Launch();
-        IMediationService& service = engine::Port<IMediationService>();
+        auto& service = engine::Port<IMediationService>();
         auto& on = service.On(AdFormat::Rewarded);
         std::string heard;
         Subscriptions listening;

@@ -13,7 +13,7 @@ namespace tarvelon {
 
 /// Frames that take real time and let Qt's sockets work.
 struct Network : testing::Test, TestEngine {
-    void Breathe() {
+    void Breathe() const {
         if (client.IsBusy()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

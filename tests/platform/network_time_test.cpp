@@ -33,11 +33,12 @@ struct NetworkTime : Network {
     ~NetworkTime() override { RestartEngine(); }
 
     /// Answers one query with `reply`, after a stranger has sent a whole packet of its own.
-    static std::jthread ServeSntp(QByteArray reply) {
+    static std::jthread ServeSntp(const QByteArray& reply) {
         std::promise<int> port;
         auto bound = port.get_future();
         std::jthread server([reply, port = std::move(port)]() mutable {
-            QUdpSocket socket, stranger;
+            QUdpSocket socket;
+            QUdpSocket stranger;
             socket.bind(QHostAddress::LocalHost);
             port.set_value(socket.localPort());
             socket.waitForReadyRead(10'000);

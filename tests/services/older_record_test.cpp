@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "services/older/application.h"
@@ -34,8 +35,8 @@ TEST_F(OlderRecord, AFreshRecordHasItsStoredFormAndSurvivesARestart) {
 TEST_F(OlderRecord, EarlierRecordsAreMigratedWithTheirValues) {
     const std::string times = R"("max_time_online":"2024-05-01T12:30:00.2500000","pending_offline_time":"-2.03:04:05")";
     for (const std::string version : {"0", "1", R"({"data":0})"}) {
-        const std::string written = Boot(R"({"guid":"g","version":)" + version +
-                                         R"(,"location_save_data":{"offline_save_data":{)" + times + "}}}");
+        const std::string written = Boot(fmt::format(
+            R"({{"guid":"g","version":{},"location_save_data":{{"offline_save_data":{{{}}}}}}})", version, times));
         EXPECT_THAT(written, testing::StartsWith(R"({"guid":"g","version":0,)"));
         EXPECT_THAT(written, HasSubstr(times));
     }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/bonuses/i_world_bonuses_service.h"
@@ -76,7 +77,7 @@ TEST_F(Collections, APackShowsOnlyTheHoldersThatItFills) {
     } cases[] = {{4, "[3]", "[4]"}, {3, "[2]", "[3]"}, {1, "[0]", "[1]"}, {8, "[7]", "[8]"}, {5, "[4]", "[5]"}};
     for (const auto& [cards, last, next] : cases) {
         Cards().CardsPackOpened.Raise(std::vector<std::string>(cards, "card_lamb"));
-        Play("until visible CardItemUIView" + last + "\nexpect not visible CardItemUIView" + next + "\nsettle");
+        Play(fmt::format("until visible CardItemUIView{}\nexpect not visible CardItemUIView{}\nsettle", last, next));
     }
 }
 

@@ -21,7 +21,7 @@ struct Outcome {
 
 struct Programs : testing::Test {
     Outcome Run(const char* program, const QString& arguments, const char* input = "",
-                const char* platform = "offscreen") {
+                const char* platform = "offscreen") const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.insert("QT_QPA_PLATFORM", platform);

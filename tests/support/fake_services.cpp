@@ -1,5 +1,7 @@
 #include "support/fake_services.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/engine.h"
@@ -50,7 +52,7 @@ void FakeAnalytics::LogEvent(const std::string& name, const EventParameters& val
 void FakeAttribution::TrackEvent(const AttributionEvent& event) {
     std::string& line = events.emplace_back(event.Token);
     for (const auto& [name, value] : event.Parameters) {
-        line += " " + name + "=" + value;
+        line += fmt::format(" {}={}", name, value);
     }
 }
 

@@ -12,6 +12,7 @@ class CommitWatch {
 public:
     explicit CommitWatch(std::function<void()> onCommit) {
         _onCommit = std::move(onCommit);
+        // NOLINTNEXTLINE(*-reinterpret-cast): SQLite takes every extension's entry as one bare type
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Attach));
     }
     ~CommitWatch() {
@@ -34,7 +35,7 @@ private:
         return 0;
     }
 
-    static inline std::function<void()> _onCommit;
+    static inline std::function<void()> _onCommit;  // NOLINT(*-avoid-non-const-global-variables): SQLite calls back C
 };
 
 /// A kill at random seldom falls between two saves of one action, so these try every such moment.

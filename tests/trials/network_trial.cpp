@@ -14,13 +14,13 @@ constexpr int DownloadableWorld = 20;
 /// What the servers of time, configuration and bundles all do to the reply that a healthy one would give.
 struct Mischief {
     const char* name;
-    void (*answer)(const std::string& path, std::string healthy, httplib::Response& response);
+    void (*answer)(const std::string& path, const std::string& healthy, httplib::Response& response);
     /// In place of the loopback server's address.
     const char* url = nullptr;
     bool isUnderstood = false;
 };
 
-void Trickle(const std::string&, std::string healthy, httplib::Response& response) {
+void Trickle(const std::string&, const std::string& healthy, httplib::Response& response) {
     constexpr std::size_t Pieces = 8;
     response.set_content_provider(
         healthy.size(), "text/plain", [healthy](std::size_t at, std::size_t left, auto& sink) {
@@ -29,13 +29,13 @@ void Trickle(const std::string&, std::string healthy, httplib::Response& respons
         });
 }
 
-void Flood(const std::string&, std::string, httplib::Response& response) {
+void Flood(const std::string&, const std::string&, httplib::Response& response) {
     response.set_chunked_content_provider("text/plain", [spaces = std::string(1 << 16, ' ')](std::size_t, auto& sink) {
         return sink.write(spaces.data(), spaces.size());
     });
 }
 
-void Exaggerate(const std::string& path, std::string healthy, httplib::Response& response) {
+void Exaggerate(const std::string& path, const std::string& healthy, httplib::Response& response) {
     if (path == "/time") {
         response.body = R"({"timestamp": 9223372036854775807})";
     } else if (path == "/configuration") {
@@ -52,13 +52,13 @@ void Exaggerate(const std::string& path, std::string healthy, httplib::Response&
 
 const Mischief Mischiefs[] = {
     {"refused", nullptr, "http://127.0.0.1:1"},
-    {"hanging", [](auto&, auto, auto& response) { response.set_redirect("/silent"); }},
+    {"hanging", [](auto&, auto&, auto& response) { response.set_redirect("/silent"); }},
     {"slow", Trickle, nullptr, true},
     {"oversized", Flood},
-    {"failing", [](auto&, auto, auto& response) { response.status = 503; }},
-    {"malformed", [](auto&, auto healthy, auto& response) { response.body = healthy.substr(0, healthy.size() / 2); }},
+    {"failing", [](auto&, auto&, auto& response) { response.status = 503; }},
+    {"malformed", [](auto&, auto& healthy, auto& response) { response.body = healthy.substr(0, healthy.size() / 2); }},
     {"nested",
-     [](auto&, auto, auto& response) {
+     [](auto&, auto&, auto& response) {
          response.body = R"({"timestamp":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
      }},
     {"out_of_range", Exaggerate},

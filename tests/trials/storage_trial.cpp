@@ -51,9 +51,9 @@ private:
     static void OverridePermissions(bool isAllowed) {
         __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
         __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capget, &self, sets);
+        syscall(SYS_capget, &self, sets);  // NOLINT(*-vararg): the kernel's
         sets[0].effective = sets[0].permitted & ~(isAllowed ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
-        syscall(SYS_capset, &self, sets);
+        syscall(SYS_capset, &self, sets);  // NOLINT(*-vararg): the kernel's
     }
 };
 
@@ -87,7 +87,8 @@ struct Storage : Trial {
         } else if (way == 1) {
             std::ranges::generate(bytes, noise);
         } else {
-            std::generate_n(bytes.begin() + at, std::min<std::size_t>(bytes.size() - at, 4096), noise);
+            std::generate_n(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                            std::min<std::size_t>(bytes.size() - at, 4096), noise);
         }
         return bytes;
     }

@@ -19,7 +19,7 @@ using Diary = std::vector<std::string>;
 class Probe : public Behaviour {
     Q_OBJECT
     TARVELON_INJECT(Behaviour)
-    TARVELON_TEXT(name, "")
+    TARVELON_TEXT(name, {})
 
 public:
     void Construct(Diary& diary) { _diary = &diary; }

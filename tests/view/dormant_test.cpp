@@ -23,6 +23,7 @@ constexpr glm::vec4 Untinted{1};
 /// Red and green above blue and white.
 QImage Chequer() {
     constexpr QRgb pixels[] = {Red, Green, Blue, White};
+    // NOLINTNEXTLINE(*-reinterpret-cast): QImage reads the pixels as bytes
     return QImage(reinterpret_cast<const uchar*>(pixels), 2, 2, QImage::Format_ARGB32).copy();
 }
 
@@ -68,7 +69,8 @@ TEST_F(OlderHelpers, BoundsAreGivenOnTheScreenInTheViewportAndThroughTheCamera) 
 }
 
 TEST_F(OlderHelpers, TexturesAreReadBottomRowFirst) {
-    int width = -1, height = -1;
+    int width = -1;
+    int height = -1;
     std::vector<float> values;
     EXPECT_FALSE(helpers::load_texture_channel("art/nothing", 0, 1, 0, values, width, height));
     EXPECT_EQ(width, -1);

@@ -148,7 +148,7 @@ QPointF Player::Reach(std::string_view name) {
                       hits.empty() ? "nothing that takes a press" : TypeName(*hits.front()));
 }
 
-std::optional<QPointF> Player::TryReach(QPointer<QQuickItem> item) {
+std::optional<QPointF> Player::TryReach(const QPointer<QQuickItem>& item) {
     for (int swipes = 0; swipes < MostSwipes && items::IsShown(item) && ScrollTowards(*item); ++swipes) {
         _simulation.Wait(GlideSeconds);
     }

@@ -38,7 +38,7 @@ public:
 
 private:
     QPointF Reach(std::string_view name);
-    std::optional<QPointF> TryReach(QPointer<QQuickItem> item);
+    std::optional<QPointF> TryReach(const QPointer<QQuickItem>& item);
     void WaitUntilSteady(const QPointer<QQuickItem>& item);
     bool ScrollTowards(const QQuickItem& item);
 

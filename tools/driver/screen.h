@@ -6,10 +6,8 @@
 
 #include "view/stage.h"
 
-namespace tarvelon {
-
 /// What a player can see of the running game. Looking changes nothing.
-namespace screen {
+namespace tarvelon::screen {
 
 /// A service of the project, or of the game scene once that is up.
 template <class T>
@@ -37,5 +35,4 @@ bool IsReady();
 /// A point of the window where a press reaches the scene, if any.
 std::optional<QPointF> PointOnScene();
 
-}  // namespace screen
-}  // namespace tarvelon
+}  // namespace tarvelon::screen

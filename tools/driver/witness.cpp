@@ -21,6 +21,7 @@ namespace {
 
 std::vector<std::string> TypeNames(const std::vector<QQuickItem*>& windows) {
     std::vector<std::string> names;
+    names.reserve(windows.size());
     for (const QQuickItem* window : windows) {
         names.push_back(TypeName(*window));
     }

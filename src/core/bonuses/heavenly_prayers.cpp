@@ -35,8 +35,8 @@ bool HeavenlyPrayers::Activate(bool doubled) {
         return false;
     }
     const std::string id = std::exchange(_offer.id, {});
-    state.ActiveBonuses.push_back(
-        {Bonus::PrayersBonus, _context.time.TotalSeconds(), _offer.duration, _offer.incomeFactor * (doubled ? 2 : 1)});
+    state.ActiveBonuses.push_back({Bonus::PrayersBonus, _context.time.TotalSeconds(),
+                                   static_cast<float>(_offer.duration), _offer.incomeFactor * (doubled ? 2 : 1)});
     state.SetDirty();
     _context.service.PrayersBonusStarted.Raise(id, _offer.duration);
     _context.gameState.IncrementPrayersBonusUsagesCount(id);

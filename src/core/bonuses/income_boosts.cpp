@@ -13,8 +13,8 @@ bool IncomeBoosts::AddDoubleActiveIncome() {
     if (!_context.gameState.AddActiveIncomeBonusUsage()) {
         return false;
     }
-    _context.service.DoubleActiveIncomeBonusDurationUpdated.Raise(
-        StartOrLengthen(Bonus::DoubleActiveIncome, _context.model.DoubleActiveIncomeDurationSeconds, Doubled));
+    _context.service.DoubleActiveIncomeBonusDurationUpdated.Raise(StartOrLengthen(
+        Bonus::DoubleActiveIncome, static_cast<float>(_context.model.DoubleActiveIncomeDurationSeconds), Doubled));
     return true;
 }
 
@@ -22,8 +22,8 @@ bool IncomeBoosts::AddDoublePassiveIncome() {
     if (!_context.gameState.AddPassiveIncomeBonusUsage()) {
         return false;
     }
-    _context.service.DoublePassiveIncomeBonusDurationUpdated.Raise(
-        StartOrLengthen(Bonus::DoublePassiveIncome, _context.model.DoublePassiveIncomeDurationSeconds, Doubled));
+    _context.service.DoublePassiveIncomeBonusDurationUpdated.Raise(StartOrLengthen(
+        Bonus::DoublePassiveIncome, static_cast<float>(_context.model.DoublePassiveIncomeDurationSeconds), Doubled));
     return true;
 }
 

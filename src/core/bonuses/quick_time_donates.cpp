@@ -7,6 +7,8 @@ namespace tarvelon {
 
 QuickTimeDonates::QuickTimeDonates(const BonusContext& context) : _context(context) {
     Schedule(0);
+    // After Schedule, so that chance is drawn in the order that a seed replays.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     _nextBoosterTime = engine::Time() + _context.model.QuickTimeBoosterStartTimeout.Evaluate();
 }
 
@@ -44,7 +46,8 @@ void QuickTimeDonates::Reset() {
 void QuickTimeDonates::Schedule(float extraDuration) {
     const TarvelonGameModel& model = _context.model;
     const float period = model.QuickTimeDonateAppearPeriodRange.Evaluate() -
-                         model.QuickTimeDonateReduceAppearPeriodPerAvailableCollectable * _availableCollectablesCount;
+                         model.QuickTimeDonateReduceAppearPeriodPerAvailableCollectable *
+                             static_cast<float>(_availableCollectablesCount);
     const float frequency = _context.factors.Of(PermanentUpgrade::QuickTimeFrequency) *
                             _context.shields.CurrentBonusValue(ShieldsModel::ShieldEffect::CollectablesDropFrequency);
     _nextTime = engine::Time() + extraDuration + std::max(model.QuickTimeDonateAppearPeriodMin, period / frequency);

@@ -53,6 +53,8 @@ TarvelonGameStateDataProvider::TarvelonGameStateDataProvider(const ShopModel& sh
     audio.SetMuteSound(!IsSoundOn());
     audio.SetVibrate(IsVibrationOn());
     ClampPermanentUpgrades();
+    // Not in the list above: it counts the upgrades as clamped.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     _sceneUpgradesCostFactor = LeftAfterDiscounts(PermanentUpgrade::ReduceSceneUpgradesCosts);
     CountUp(SessionNumberKey);
 }

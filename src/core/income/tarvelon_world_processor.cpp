@@ -50,7 +50,7 @@ void TarvelonWorldProcessor::CompleteDelayedUpgrades(double now) {
     _nextArrival = std::numeric_limits<double>::infinity();
     _state.HasDelayedUpgrades = false;
     // By index, since a listener may add to the list.
-    for (std::size_t i = 0; i < _state.InstalledUpgrades.size(); ++i) {
+    for (std::size_t i = 0; i < _state.InstalledUpgrades.size(); ++i) {  // NOLINT(modernize-loop-convert)
         InstalledUpgradeInfo& entry = _state.InstalledUpgrades[i];
         const auto arrival = static_cast<double>(entry.EndUpgradingTimeSec);
         if (entry.IsDelayed() && (neverWaits || arrival < now)) {

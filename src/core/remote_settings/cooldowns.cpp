@@ -52,7 +52,7 @@ CooldownEntry UpgradesCooldownsConfig::Find(int upgradeLevel, bool isEvent, int 
     const auto firstOf = [&](const auto& overrides, auto applies) -> CooldownEntry {
         for (const auto& entry : overrides) {
             if (entry.ToLevel >= upgradeLevel && applies(entry)) {
-                return entry;
+                return static_cast<const CooldownEntry&>(entry);
             }
         }
         return {DefaultCooldown, DefaultSkipValue};

@@ -95,8 +95,7 @@ void TarvelonWorldModel::Resolve(CurveReference& reference, const std::string& u
     }
     const auto named = Curves.find(reference.Name);
     if (named == Curves.end() || !named->second) {
-        reader.Fail(
-            fmt::format("upgrade \"{}\" names the curve \"{}\", which Curves lacks", upgradeId, reference.Name));
+        reader.Fail(fmt::format(R"(upgrade "{}" names the curve "{}", which Curves lacks)", upgradeId, reference.Name));
     }
     reference.Curve = named->second;
 }

@@ -37,7 +37,7 @@ struct FreeMusic {
 /// Without a sound card ALSA fills the terminal with complaints, so standard error is shut while the device opens.
 bool OpenAudioQuietly() {
     const int standardError = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);  // NOLINT(*-vararg): it is POSIX's
     dup2(nowhere, STDERR_FILENO);
     // Decoders are readied here, once, so that clips decoded on other threads only read the mixer's state.
     Sdl().Mix_Init(MIX_INIT_OGG);

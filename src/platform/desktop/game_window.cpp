@@ -36,6 +36,7 @@ bool HasGpu() {
     if (!context.create() || !context.makeCurrent(&surface)) {
         return false;
     }
+    // NOLINTNEXTLINE(*-reinterpret-cast): OpenGL's text is unsigned bytes
     const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
     return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
 }

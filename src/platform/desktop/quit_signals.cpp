@@ -10,7 +10,7 @@ namespace tarvelon {
 namespace {
 
 // A handler may do next to nothing, so it only rings this, and the event loop does the rest.
-int bell = -1;
+int bell = -1;  // NOLINT(*-avoid-non-const-global-variables): a signal handler reaches nothing else
 
 void Ring(int) {
     eventfd_write(bell, 1);

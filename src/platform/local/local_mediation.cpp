@@ -81,7 +81,7 @@ Task<> LocalMediation::Display(AdFormat format, std::string unit) {
     On(format).Displayed.Raise(unit);
     On(format).RevenuePaid.Raise({"House", unit, isRewarded ? "REWARDED" : "INTER", 0});
 
-    IAdCard& card = engine::Port<IAdCard>();
+    auto& card = engine::Port<IAdCard>();
     const Subscription clicks = card.Clicked.Subscribe([&] { On(format).Clicked.Raise(unit); });
     const bool watchedToEnd = co_await card.Show(format, _settings.ad_seconds);
     _isShowing = false;

@@ -36,9 +36,9 @@ Service& Bind(Container& ports, std::shared_ptr<Service> service) {
 void BindLocalServices(Container& ports, const ServiceSettings& settings, IHttpClient& network,
                        const std::filesystem::path& dataFolder, std::function<DateTime()> trueTime) {
     using std::make_shared;
-    IPreferences& preferences = ports.Resolve<IPreferences>();
-    const IDevice& device = ports.Resolve<IDevice>();
-    const IContent& content = ports.Resolve<IContent>();
+    auto& preferences = ports.Resolve<IPreferences>();
+    const auto& device = ports.Resolve<IDevice>();
+    const auto& content = ports.Resolve<IContent>();
     LoadBuildConstants(content, settings.build_constants);
     if (!trueTime) {
         trueTime = [&device] { return device.UtcNow(); };

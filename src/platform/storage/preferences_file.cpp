@@ -17,7 +17,7 @@ int Check(sqlite3* connection, int result) {
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     if (damaged) {
         // Closing must not fold the journal into a file that somebody may yet want to rescue.
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // NOLINT(*-vararg): SQLite's
     }
     throw DatabaseError(sqlite3_errstr(result), damaged);
 }

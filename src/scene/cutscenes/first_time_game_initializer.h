@@ -14,7 +14,7 @@ class FirstTimeGameInitializer : public Behaviour {
     QML_ELEMENT
     TARVELON_INJECT(Behaviour)
     TARVELON_VALUE(int, worldId, 0)
-    TARVELON_TEXT(introCutsceneId, "")
+    TARVELON_TEXT(introCutsceneId, {})
 
 public:
     using Behaviour::Behaviour;

@@ -14,10 +14,10 @@ class DisableEffectOnAnyUpgrade : public Behaviour {
     QML_ELEMENT
     TARVELON_INJECT(Behaviour)
     TARVELON_OPTIONAL_FIELD(Animator, animator)
-    TARVELON_TEXT(playAnimation, "")
+    TARVELON_TEXT(playAnimation, {})
     TARVELON_VALUE(float, disableTimeout, 0)
-    TARVELON_TEXT(soundId, "")
-    TARVELON_TEXT(endSoundId, "")
+    TARVELON_TEXT(soundId, {})
+    TARVELON_TEXT(endSoundId, {})
 
 public:
     using Behaviour::Behaviour;

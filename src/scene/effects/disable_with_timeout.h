@@ -9,7 +9,7 @@ class DisableWithTimeout : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     TARVELON_VALUE(float, timeout, 1)
-    TARVELON_TEXT(soundId, "")
+    TARVELON_TEXT(soundId, {})
 
 public:
     using Behaviour::Behaviour;

@@ -15,7 +15,7 @@ class HeavenlyPrayerEffect : public Behaviour {
     TARVELON_INJECT(Behaviour)
     TARVELON_FIELD(Animator, animator)
     /// Loops meanwhile.
-    TARVELON_TEXT(soundEvent, "")
+    TARVELON_TEXT(soundEvent, {})
     /// Points by world id; a world beyond them has it at the origin.
     TARVELON_VALUE(QVariantList, positionByWorldIndex, {})
 

@@ -11,7 +11,7 @@ class DLCEffectInfo : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneEffect)
     TARVELON_TEXT_PROPERTY(effectId, EffectId, )
-    TARVELON_TEXT(reference, "")
+    TARVELON_TEXT(reference, {})
     /// Where in the scene it is drawn, if not in the manager.
     TARVELON_OPTIONAL_FIELD(QQuickItem, holder)
     TARVELON_PROPERTY(bool, destroyInstancesOnWorldChange, DestroyInstancesOnWorldChange, true, )

@@ -17,8 +17,8 @@ class UpgradeEffectsManager : public Behaviour {
     TARVELON_FIELD(SceneEffectsManager, sceneEffectsManager)
     TARVELON_FIELD(ActiveLevelLoader, activeLevelLoader)
     /// Played once for all the changes, and on each of them.
-    TARVELON_TEXT(commonStagedUpgradeEffect, "")
-    TARVELON_TEXT(focusOnUpgradeStagedEffect, "")
+    TARVELON_TEXT(commonStagedUpgradeEffect, {})
+    TARVELON_TEXT(focusOnUpgradeStagedEffect, {})
     /// The glow by the seconds since it began.
     TARVELON_FIELD(Curve, glowingCurve)
     TARVELON_VALUE(float, glowingDuration, 1)

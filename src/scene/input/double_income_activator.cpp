@@ -101,7 +101,7 @@ void DoubleIncomeActivator::ShowRay() {
 }
 
 Task<> DoubleIncomeActivator::HideRay() {
-    if (Animator* animator = Find<Animator>(_ray)) {
+    if (auto* animator = Find<Animator>(_ray)) {
         animator->SetTrigger(ActiveStateFinishTrigger);
     }
     co_await Delay(DisableEffectTimeout);

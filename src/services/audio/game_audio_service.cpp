@@ -98,7 +98,7 @@ GameAudioService::Clip GameAudioService::Load(const std::string& soundId) {
     if (const auto loaded = _loadedClips.find(soundId); loaded != _loadedClips.end()) {
         return loaded->second;
     }
-    const Clip clip = _mixer.Load(soundId);
+    Clip clip = _mixer.Load(soundId);
     if (clip) {
         _loadedClips.emplace(soundId, clip);
     } else {

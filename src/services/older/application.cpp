@@ -52,7 +52,7 @@ application& application::instance() {
 
 void application::initialize_save_data() {
     debug::log("initialize");
-    IPreferences& preferences = engine::Port<IPreferences>();
+    auto& preferences = engine::Port<IPreferences>();
     preferences.DeleteKey("TEST");
     ReadSavedText(preferences, save_data::key_name,
                   [this](std::string_view text) { data = load_and_update_save_data_from_json_string(text); });

@@ -14,7 +14,7 @@ sounder2& sounder2::instance() {
 }
 
 void sounder2::play(const std::string& clip, bool loop, group_name group) {
-    IMixer& mixer = engine::Port<IMixer>();
+    auto& mixer = engine::Port<IMixer>();
     const bool allowed = is_allowed(clip);
     if (const auto loaded = allowed || m_musics.contains(clip) ? mixer.Load(clip) : nullptr) {
         audio_source entry{clip, group, mixer.CreateSource(), allowed ? 1.0f : 0.0f};

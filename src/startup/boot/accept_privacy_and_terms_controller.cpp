@@ -21,7 +21,7 @@ Task<> accept_privacy_and_terms_controller::show_and_wait() {
     m_subscriptions.cancel();
 }
 
-void accept_privacy_and_terms_controller::follow_link() {
+void accept_privacy_and_terms_controller::follow_link() {  // NOLINT(*-to-static): QML calls it on the object
     engine::Port<IDevice>().OpenUrl(PrivacyAddress);
 }
 

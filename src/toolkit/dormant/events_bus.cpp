@@ -33,7 +33,7 @@ void EventsBus::Remove(const void* key) {
 
 void EventsBus::Deliver(const IEvent& event) {
     // By index and from a copy: a handler may clear the bus.
-    for (std::size_t i = 0; i < _listeners.size(); ++i) {
+    for (std::size_t i = 0; i < _listeners.size(); ++i) {  // NOLINT(modernize-loop-convert)
         try {
             if (_listeners[i].type == typeid(event)) {
                 Listener(_listeners[i]).call(event);

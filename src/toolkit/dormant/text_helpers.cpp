@@ -24,7 +24,7 @@ std::vector<std::string> split_coordinate(std::string_view value) {
     std::vector<std::string> parts(1);
     while (!value.empty()) {
         const bool isDegreeSign = value.starts_with(DegreeSign);
-        if (isDegreeSign || Separators.find(value.front()) != Separators.npos) {
+        if (isDegreeSign || Separators.find(value.front()) != std::string_view::npos) {
             parts.emplace_back();
         } else if (value.front() != ' ') {
             parts.back() += value.front();
@@ -45,11 +45,11 @@ int hex_digit(char letter) {
 /// Runs `step` over all of `input`, then ends the stream with `end`.
 std::string pump(z_stream& stream, std::string_view input, int (*step)(z_stream*, int), int (*end)(z_stream*)) {
     const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, end);
-    stream.next_in = reinterpret_cast<const Bytef*>(input.data());
+    stream.next_in = reinterpret_cast<const Bytef*>(input.data());  // NOLINT(*-reinterpret-cast): zlib reads bytes
     stream.avail_in = static_cast<uInt>(input.size());
     std::string output;
     for (int status = Z_OK; status != Z_STREAM_END;) {
-        std::array<Bytef, 4096> chunk;
+        std::array<Bytef, 4096> chunk{};
         stream.next_out = chunk.data();
         stream.avail_out = chunk.size();
         status = step(&stream, Z_FINISH);
@@ -92,7 +92,9 @@ float combine_geographical_coordinates(float degree, float minutes, float second
 }
 
 bool parse_singe_geo_coordinate(std::string_view latitude_or_longitude, float& result) {
-    float degree = 0, minutes = 0, seconds = 0;
+    float degree = 0;
+    float minutes = 0;
+    float seconds = 0;
     std::string direction;
     if (!parse_degree_minutes_seconds(latitude_or_longitude, degree, minutes, seconds, direction)) {
         return false;
@@ -129,7 +131,7 @@ std::string get_text_colorized_rich_format(std::string_view value, glm::vec4 col
 
 std::string get_last_word_dot_separated(std::string_view value) {
     const auto dot = value.rfind('.');
-    return std::string(dot == value.npos || dot == 0 ? value : value.substr(dot + 1));
+    return std::string(dot == std::string_view::npos || dot == 0 ? value : value.substr(dot + 1));
 }
 
 std::string generate_unique_id() {
@@ -143,7 +145,7 @@ void deep_insert(Json& obj, std::string_view path, Json value) {
     }
     const auto dot = path.find('.');
     const std::string name(path.substr(0, dot));
-    if (dot == path.npos) {
+    if (dot == std::string_view::npos) {
         obj[name] = std::move(value);
     } else {
         deep_insert(obj.emplace(name, Json::object()).first.value(), path.substr(dot + 1), std::move(value));

@@ -24,7 +24,8 @@ TarvelonTutorialsService::TarvelonTutorialsService(UIService& uiService, const T
       _hasHolinessTutorial(!_lessons.IsLearned(Lessons::CharacterLevelUp)),
       _lastStartActiveStateTime(engine::Time() - model.ActiveStateMinShowTimeoutSec +
                                 model.ActiveStateMinStartTimeoutSec) {
-    _hasNotShowedActiveStateHints = HasHoldHintsLeft();
+    // Not in the list above: it reads _sessionActiveStateHintsCount, which is declared after it.
+    _hasNotShowedActiveStateHints = HasHoldHintsLeft();  // NOLINT(cppcoreguidelines-prefer-member-initializer)
     if (world.IsMainWorld() && world.CurrentChapterId() == 0) {
         _hasUpgradeTutorials = TotalUpgradesLevel() < model.HighlightUpgradesCount;
         _hasFirstUpgradeTutorial = TotalUpgradesLevel() <= 0;

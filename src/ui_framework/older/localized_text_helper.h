@@ -23,9 +23,9 @@ protected:
     void Awake() override;
 
 private:
-    TARVELON_TEXT(localization_id, "")
+    TARVELON_TEXT(localization_id, {})
     TARVELON_VALUE(text_case, letter_case, NORMAL)
-    TARVELON_TEXT(last_sign, "")
+    TARVELON_TEXT(last_sign, {})
 };
 
 }  // namespace tarvelon

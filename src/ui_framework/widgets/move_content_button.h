@@ -14,7 +14,7 @@ class MoveContentButton : public Button {
     TARVELON_VALUE(QPointF, pressedDeltaPos, {})
     TARVELON_OPTIONAL_FIELD(Sprite, targetImage)
     TARVELON_TEXT_PROPERTY(pressedSprite, PressedSprite, )
-    TARVELON_TEXT(blockedSprite, "")
+    TARVELON_TEXT(blockedSprite, {})
 
 public:
     using Button::Button;

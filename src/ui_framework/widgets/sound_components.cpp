@@ -9,7 +9,7 @@ namespace tarvelon {
 void DestroySoundOnFinish::Start() {
     setParent(Stage::Current().Overlay());
     setParentItem(Stage::Current().Overlay());
-    IMixer& mixer = engine::Port<IMixer>();
+    auto& mixer = engine::Port<IMixer>();
     _source = mixer.CreateSource();
     if (const auto clip = mixer.Load(_soundId)) {
         _source->Play(clip, false);

@@ -12,7 +12,7 @@ namespace tarvelon {
 class PlaySoundAction : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_TEXT(soundId, "")
+    TARVELON_TEXT(soundId, {})
     TARVELON_VALUE(bool, autoUnload, false)
 
 public:
@@ -37,7 +37,7 @@ protected:
 class DestroySoundOnFinish : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_TEXT(soundId, "")
+    TARVELON_TEXT(soundId, {})
 
 public:
     using Behaviour::Behaviour;

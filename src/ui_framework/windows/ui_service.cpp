@@ -1,7 +1,5 @@
 #include "ui_framework/windows/ui_service.h"
 
-#include "view/templates.h"
-
 namespace tarvelon {
 
 void UIService::ClearOnSceneChanged() {
@@ -9,10 +7,6 @@ void UIService::ClearOnSceneChanged() {
         stack->CloseAll();
         stack->UnloadWindowsOnSceneChange();
     }
-}
-
-void UIService::InjectReferences(QQuickItem& object) {
-    InjectTree(object);
 }
 
 }  // namespace tarvelon

@@ -16,7 +16,6 @@ public:
     BaseWindowsController& Popups() const { return _popups; }
 
     void ClearOnSceneChanged();
-    void InjectReferences(QQuickItem& object);
 
 private:
     WindowsCanvas& _canvas;

@@ -13,7 +13,7 @@ namespace tarvelon {
 class Particles : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_TEXT(source, "")
+    TARVELON_TEXT(source, {})
     /// Tints, of which each particle takes one.
     TARVELON_TEXTS(colors)
     /// Births a second, and at the start.

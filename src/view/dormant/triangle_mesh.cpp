@@ -37,7 +37,9 @@ glm::vec4 sample(const QImage& texture, glm::vec2 uv) {
     if (texture.isNull()) {
         return glm::vec4(1);
     }
-    const auto texel = [](float share, int count) { return std::clamp(FloorToInt(share * count), 0, count - 1); };
+    const auto texel = [](float share, int count) {
+        return std::clamp(FloorToInt(share * static_cast<float>(count)), 0, count - 1);
+    };
     const QColor color = texture.pixelColor(texel(uv.x, texture.width()), texel(uv.y, texture.height()));
     return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
 }
@@ -63,7 +65,7 @@ void fill(const triangle_mesh& mesh, const int* index, const triangle& corners, 
     }
     const QRect box = (QPolygonF({corners[0], corners[1], corners[2]}).boundingRect() & target.rect()).toAlignedRect();
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));  // NOLINT(*-reinterpret-cast): a row of pixels
         for (int x = box.left(); x <= box.right(); ++x) {
             if (const auto weights = weights_at(corners, area, {x + 0.5, y + 0.5})) {
                 const auto mix = [&](const auto& values) {

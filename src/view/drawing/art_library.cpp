@@ -19,6 +19,7 @@ constexpr int LeastPixelsInABand = 50'000;
 constexpr int MostBands = 4;
 
 std::span<QRgb> Pixels(QImage& image) {
+    // NOLINTNEXTLINE(*-reinterpret-cast): the image's bytes are its pixels
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<size_t>(image.width()) * image.height()};
 }
 

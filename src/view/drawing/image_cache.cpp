@@ -20,7 +20,7 @@ QImage ImageCache::Get(const QString& key, const std::function<QImage()>& make) 
     }
     _inTheMaking.insert(key);
     lock.unlock();
-    const QImage image = make();
+    QImage image = make();
     lock.lock();
     if (image.sizeInBytes() <= LargestKept) {
         _images.insert(key, new QImage(image), image.sizeInBytes());

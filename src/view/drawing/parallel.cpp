@@ -7,7 +7,7 @@
 // Unless it is called from inside Qt's thread pool, QPainter hands every 64 rows of every shape to that pool and sleeps
 // until they are filled. The waking takes longer than the filling, and doubles the cost of a frame. Qt 6.4 has no
 // switch for this, so the program answers QPainter's question in Qt's place; nothing else in the game asks it.
-bool QThreadPool::contains(const QThread*) const {
+bool QThreadPool::contains(const QThread*) const {  // NOLINT(*-convert-member-functions-to-static): Qt's own
     return true;
 }
 

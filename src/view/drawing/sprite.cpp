@@ -120,7 +120,7 @@ QSize Sprite::RenderedPixels(qreal pixelsPerUnit) const {
 }
 
 QImage Sprite::RenderFitted(QSize box, qreal pixelsPerUnit) const {
-    const QImage whole = Render(RenderedPixels(pixelsPerUnit));
+    QImage whole = Render(RenderedPixels(pixelsPerUnit));
     if (_fit != Cover) {
         return whole;
     }

@@ -19,7 +19,7 @@ class HolinessUIController : public HudSection {
     TARVELON_FIELD(Label, holinessLevel)
     TARVELON_FIELD(Animator, animator)
     TARVELON_FIELD(QQuickItem, activeCounter)
-    TARVELON_TEXT(levelUpSoundId, "")
+    TARVELON_TEXT(levelUpSoundId, {})
 
 public:
     void Refresh() override;

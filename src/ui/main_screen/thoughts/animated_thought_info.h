@@ -14,7 +14,7 @@ class AnimatedThoughtInfo : public QQuickItem {
     QML_NAMED_ELEMENT(Thought)
     TARVELON_TEXT_PROPERTY(thoughtId, Id, )
     TARVELON_TEXT_PROPERTY(heroAnimation, HeroAnimation, )
-    TARVELON_TEXT(reference, "")
+    TARVELON_TEXT(reference, {})
     /// Never picked by chance.
     TARVELON_VALUE(bool, manual, false)
     TARVELON_VALUE(QList<int>, awailableInWorlds, {})

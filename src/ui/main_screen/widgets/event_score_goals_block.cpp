@@ -10,7 +10,8 @@ float StagesPassed(const TarvelonEventState& state) {
     int previous = 0;
     for (const auto& stage : state.ScoreRewards) {
         if (!stage.WasGathered && state.CurrentScore < stage.TargetScore) {
-            return passed + static_cast<float>(state.CurrentScore - previous) / (stage.TargetScore - previous);
+            return passed +
+                   static_cast<float>(state.CurrentScore - previous) / static_cast<float>(stage.TargetScore - previous);
         }
         previous = stage.TargetScore;
         ++passed;
@@ -45,7 +46,7 @@ void EventScoreGoalsBlock::UpdateState() {
 
 float EventScoreGoalsBlock::CalcProgressFill() const {
     const auto state = _events->ActiveEventState();
-    return state ? StagesPassed(*state) / _eventScoreTargets.size() : 0;
+    return state ? StagesPassed(*state) / static_cast<float>(_eventScoreTargets.size()) : 0;
 }
 
 void EventScoreGoalsBlock::OnEnable() {

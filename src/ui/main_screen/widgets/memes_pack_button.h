@@ -13,7 +13,7 @@ class MemesPackButton : public MoveContentButton {
     TARVELON_INJECT(MoveContentButton)
     TARVELON_FIELD(Sprite, memeArt)
     /// The pictures' reference, with {0} for the number of the view.
-    TARVELON_TEXT(memeArtsReference, "")
+    TARVELON_TEXT(memeArtsReference, {})
 
 public:
     void Construct(ISpecialOffersService& specialOffersService) { _specialOffersService = &specialOffersService; }

@@ -24,8 +24,8 @@ class OpenCardsChestPopup : public BasePopup {
     TARVELON_VALUE(float, animationTimeout, 0)
     TARVELON_VALUE(float, startSpawnCardsTimeout, 0)
     TARVELON_VALUE(float, rewardCloseTimeout, 0)
-    TARVELON_TEXT(openChestSound, "")
-    TARVELON_TEXT(cardFlySound, "")
+    TARVELON_TEXT(openChestSound, {})
+    TARVELON_TEXT(cardFlySound, {})
 
 public:
     void Construct(ICardsService& cardsService, IAudioService& audioService);

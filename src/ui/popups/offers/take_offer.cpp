@@ -11,14 +11,15 @@ namespace tarvelon {
 void TakeOffer(UIService& uiService, IShopService& shopService, const std::string& offerId,
                std::function<void()> onTaken, const char* refusal) {
     uiService.Popups().Show<LoadingPopup>();
-    shopService.PurchaseInnap(offerId, [&uiService, onTaken, refusal](const std::string& id, bool success) {
-        uiService.Popups().Close<LoadingPopup>();
-        if (!success) {
-            log::Error(Fill(refusal, id));
-        } else if (onTaken) {
-            onTaken();
-        }
-    });
+    shopService.PurchaseInnap(offerId,
+                              [&uiService, onTaken = std::move(onTaken), refusal](const std::string& id, bool success) {
+                                  uiService.Popups().Close<LoadingPopup>();
+                                  if (!success) {
+                                      log::Error(Fill(refusal, id));
+                                  } else if (onTaken) {
+                                      onTaken();
+                                  }
+                              });
 }
 
 }  // namespace tarvelon

@@ -9,7 +9,7 @@ namespace tarvelon {
 
 void SelectLangPopup::Awake() {
     for (const std::string& locale : _strings->AvailableLocales()) {
-        Button* button = Spawn<Button>(_langButtonTemplate, _buttonsRoot);
+        auto* button = Spawn<Button>(_langButtonTemplate, _buttonsRoot);
         FindAll<Label>(button).back()->SetKey("language_" + locale);
         button->OnClick(this, [this, locale] { SetLocale(locale); });
         _langButton.append(button);
