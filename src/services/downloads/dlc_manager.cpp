@@ -27,12 +27,9 @@ Task<> DLCManager::Download(std::size_t index) {
     const DownloadHandle download =
         DLCHelper::DownloadDependenciesAsync(_referencesModel.BackgroundDownloadRefs[index]);
     while (!download->IsDone()) {
-        _progress = download->PercentComplete;
         co_await NextFrame();
     }
-    if (download->Succeeded()) {
-        _progress = 0;
-    } else {
+    if (!download->Succeeded()) {
         log::Error("Something went wrong on downloading DLC #{}", index);
     }
 }

@@ -52,11 +52,6 @@ public:
     }
 
     template <class T>
-    Task<> WaitForOpenAsync() {
-        co_await WaitUntil([this] { return IsOpened<T>(); });
-    }
-
-    template <class T>
     BaseWindow* Close() {
         return Close(Get<T>());
     }
@@ -80,8 +75,6 @@ public:
     void CloseAll();
 
     void UnloadWindowsOnSceneChange();
-    /// Forgets the cached windows without touching them.
-    void ClearCash() { _storedWindows.clear(); }
 
     Event<BaseWindow*> WindowOpened;
     Event<BaseWindow*> WindowClosed;
