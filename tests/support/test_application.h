@@ -17,7 +17,7 @@ struct TestApplication {
         static char* arguments[] = {name, nullptr};
         if (!QCoreApplication::instance()) {
             HeadlessHost::UseOffscreenPlatform();
-            new QGuiApplication(count, arguments);
+            new QGuiApplication(count, arguments);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): Ending frees it
         }
     }
 

@@ -34,7 +34,10 @@ std::unique_ptr<LeaderboardGenerator> LeaderboardGenerator::Resume(std::shared_p
 std::unique_ptr<LeaderboardGenerator> LeaderboardGenerator::ParseFromJson(std::string_view json,
                                                                           const LeaderboardsModelsRegistry& registry) {
     auto state = LeaderboardState::DeserializeFromJson(json);
-    return state ? Resume(std::make_shared<LeaderboardState>(std::move(*state)), registry) : nullptr;
+    if (!state) {
+        return nullptr;
+    }
+    return Resume(std::make_shared<LeaderboardState>(std::move(*state)), registry);
 }
 
 void LeaderboardGenerator::Process(int currentPlayerScore, double currentServerTime) {
