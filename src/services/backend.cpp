@@ -15,7 +15,7 @@ constexpr std::chrono::seconds SessionTimeout = std::chrono::hours(1);
 }  // namespace
 
 Task<> initialize(std::chrono::seconds timeout_duration, RemoteValues defaults) {
-    IAnalyticsService& service = engine::Port<IAnalyticsService>();
+    auto& service = engine::Port<IAnalyticsService>();
     service.SetCollectionEnabled(helpers::is_valid_store());
     service.SetSessionTimeout(timeout_duration);
     return remote_config::yield_initialize(std::move(defaults));

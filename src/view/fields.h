@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQmlListProperty>
+#include <type_traits>
 
 #include "view/qt_text.h"
 
@@ -57,7 +58,7 @@
     Q_PROPERTY(Type name READ Name WRITE Set##Name NOTIFY name##Changed)                        \
 public:                                                                                         \
     Type Name() const { return _##name; }                                                       \
-    void Set##Name(Type value) {                                                                \
+    void Set##Name(const std::type_identity_t<Type>& value) {                                   \
         if (_##name != value) { _##name = value; onChange; Q_EMIT name##Changed(); }            \
     }                                                                                           \
     Q_SIGNAL void name##Changed();                                                              \

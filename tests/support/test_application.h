@@ -11,15 +11,18 @@ namespace tarvelon {
 /// Makes sure that there is an application object. Qt does not take well to a second in one process, so the first
 /// stays until the last test has run.
 struct TestApplication {
+    // Ending frees the application, which clang-analyzer cannot see.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     TestApplication() {
         static int count = 1;
         static char name[] = "tests";
         static char* arguments[] = {name, nullptr};
         if (!QCoreApplication::instance()) {
             HeadlessHost::UseOffscreenPlatform();
-            new QGuiApplication(count, arguments);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): Ending frees it
+            new QGuiApplication(count, arguments);
         }
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
     /// The font library lets go of its memory only when the application ends.

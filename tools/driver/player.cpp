@@ -41,9 +41,10 @@ QPointF SwipeFor(const QQuickItem& list, QPointF point) {
 }
 
 std::optional<QPointF> PointOnLink(const Label& label, std::string_view address) {
+    // Half a letter's size: a sum of such steps is exact, so the points are the same in every run.
     const qreal stride = label.Size() / 2.0;
-    for (qreal y = 0; y < label.height(); y += stride) {
-        for (qreal x = 0; x < label.width(); x += stride) {
+    for (qreal y = 0; y < label.height(); y += stride) {     // NOLINT(clang-analyzer-security.FloatLoopCounter)
+        for (qreal x = 0; x < label.width(); x += stride) {  // NOLINT(clang-analyzer-security.FloatLoopCounter)
             if (label.LinkAt({x, y}) == address && label.LinkAt({x - stride, y - stride / 2}) == address) {
                 return label.mapToScene({x - stride / 2, y - stride / 4});
             }

@@ -36,7 +36,7 @@ bool HeavenlyPrayers::Activate(bool doubled) {
     }
     const std::string id = std::exchange(_offer.id, {});
     state.ActiveBonuses.push_back({Bonus::PrayersBonus, _context.time.TotalSeconds(),
-                                   static_cast<float>(_offer.duration), _offer.incomeFactor * (doubled ? 2 : 1)});
+                                   static_cast<float>(_offer.duration), _offer.incomeFactor * (doubled ? 2.0f : 1.0f)});
     state.SetDirty();
     _context.service.PrayersBonusStarted.Raise(id, _offer.duration);
     _context.gameState.IncrementPrayersBonusUsagesCount(id);

@@ -17,7 +17,7 @@ void HolinessPopup::OnEnable() {
     const double progress = _dataProvider->CharacterTotalProgress();
     _globalProgressFill->SetFillAmount(progress);
     _globalProgressBackFill->SetFillAmount(progress);
-    const double lag = ScrollLagLevels / std::max<double>(_items.size(), 1);
+    const double lag = ScrollLagLevels / std::max(static_cast<double>(_items.size()), 1.0);
     _scrollRect->SetVerticalNormalizedPosition(std::clamp(progress - lag, 0.0, 1.0));
 }
 
