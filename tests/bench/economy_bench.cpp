@@ -50,7 +50,7 @@ BENCHMARK(OrdinaryFrames)->Arg(10)->Arg(1000);
 
 void Absence(benchmark::State& state) {
     BusyGame run(10);
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         run.State().LastProcessTime -= static_cast<double>(state.range(0));
         run.Step(0);
         if (!run.World().AcceptAbsenceIncome(0)) {

@@ -11,8 +11,6 @@ namespace tarvelon {
 /// Makes sure that there is an application object. Qt does not take well to a second in one process, so the first
 /// stays until the last test has run.
 struct TestApplication {
-    // Ending frees the application, which clang-analyzer cannot see.
-    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     TestApplication() {
         static int count = 1;
         static char name[] = "tests";
@@ -22,7 +20,6 @@ struct TestApplication {
             new QGuiApplication(count, arguments);
         }
     }
-    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
     /// The font library lets go of its memory only when the application ends.

@@ -18,7 +18,8 @@ TEST(WheelSpin, RunsSmoothlyAndRestsOnItsSectorHoweverShortItIs) {
 
         EXPECT_GE(spin.BrakingTime(), seconds);
         EXPECT_NEAR(std::fmod(spin.AngleAt(spin.RestTime() + 9), 360), restAngle, 1e-6);
-        for (double time = 0; time < spin.RestTime() + 1; time += Step) {
+        for (int step = 0; step * Step < spin.RestTime() + 1; ++step) {
+            const double time = step * Step;
             const double speed = (spin.AngleAt(time + Step) - spin.AngleAt(time)) / Step;
             ASSERT_NEAR(speed, motion.topSpeed / 2, motion.topSpeed / 2 + 1e-6) << "at " << time;
         }

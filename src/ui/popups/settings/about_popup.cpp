@@ -4,7 +4,7 @@
 
 namespace tarvelon {
 
-void AboutPopup::OpenUrl(const QString& url) {
+void AboutPopup::OpenUrl(const QString& url) {  // NOLINT(*-to-static): QML calls it on the object
     engine::Port<IDevice>().OpenUrl(url.toStdString());
 }
 
