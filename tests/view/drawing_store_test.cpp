@@ -64,8 +64,8 @@ TEST(DrawingStore, ADamagedFileIsDrawnAgain) {
         const char* damage;
         std::function<std::string(std::string)> change;
     } cases[] = {
-        {"cut short", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
-        {"too long", [](std::string bytes) { return bytes + "x"; }},
+        {"cut short", [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 1); }},
+        {"too long", [](const std::string& bytes) { return bytes + "x"; }},
         {"another layout", [](std::string bytes) { return bytes.replace(3, 1, "0"); }},
         {"empty", [](const std::string&) { return std::string(); }},
     };

@@ -32,6 +32,7 @@ Opened Open() {
     if (!library->name) {                                                      \
         return {nullptr, fmt::format("{} lacks {}", FileName, #name)};         \
     }
+    // NOLINTNEXTLINE(*-reinterpret-cast): dlsym hands out every function as a bare pointer
     TARVELON_SDL_FUNCTIONS(TARVELON_SDL_FIND)
 #undef TARVELON_SDL_FIND
     return {std::move(library), {}};

@@ -19,6 +19,7 @@ struct SdlLibrary {
     X(Mix_Volume) X(Mix_VolumeMusic) X(Mix_GroupAvailable) \
     X(Mix_Pause) X(Mix_PauseMusic) X(Mix_Resume) X(Mix_ResumeMusic)
     // clang-format on
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name, which parentheses would break
 #define TARVELON_SDL_POINTER(name) decltype(&::name) name = nullptr;
     TARVELON_SDL_FUNCTIONS(TARVELON_SDL_POINTER)
 #undef TARVELON_SDL_POINTER

@@ -70,6 +70,7 @@ QImage DrawingStore::Find(const QString& name) const {
     const auto path = _folder / name.toStdString();
     std::ifstream file(path, std::ios::binary);
     Header header;
+    // NOLINTNEXTLINE(*-reinterpret-cast): a stream reads bytes
     if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.mark != Mark ||
         !IsKnownFormat(header.format) || header.width <= 0 || header.height <= 0 || header.width > LargestSide ||
         header.height > LargestSide) {
@@ -77,6 +78,7 @@ QImage DrawingStore::Find(const QString& name) const {
     }
     QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
     const auto bytes = static_cast<std::streamsize>(image.sizeInBytes());
+    // NOLINTNEXTLINE(*-reinterpret-cast): a stream reads bytes
     if (image.bytesPerLine() != header.bytesPerLine || !file.read(reinterpret_cast<char*>(image.bits()), bytes) ||
         file.peek() != std::ifstream::traits_type::eof()) {
         return {};
@@ -103,8 +105,11 @@ void DrawingStore::Write(const QString& name, const QImage& image) const {
                             .format = image.format(),
                             .bytesPerLine = static_cast<qint32>(image.bytesPerLine())};
         std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        // A stream writes bytes.
+        // NOLINTBEGIN(*-reinterpret-cast)
         file.write(reinterpret_cast<const char*>(&header), sizeof header);
         file.write(reinterpret_cast<const char*>(image.constBits()), static_cast<std::streamsize>(image.sizeInBytes()));
+        // NOLINTEND(*-reinterpret-cast)
         if (!file.flush()) {
             remove(partial, fault);
             return;
