@@ -30,6 +30,7 @@ coroutines& coroutines::instance() {
 
 void coroutines::create() {
     instance();
+    log::Info("coroutine");
 }
 
 std::vector<coroutine> coroutines::execute(std::vector<Task<>> routines) {

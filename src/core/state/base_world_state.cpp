@@ -28,6 +28,11 @@ int BaseWorldState::TotalUpgradesLevel() const {
 LevelChange BaseWorldState::SetUpgradeLevel(const std::string& upgradeId, int level, std::int64_t withDelayEndAtSec) {
     const bool isDelayed = withDelayEndAtSec > 0;
     const int stored = isDelayed ? level - 1 : level;
+    debug::log(withDelayEndAtSec == InstalledUpgradeInfo::NoDelay
+                   ? fmt::format("Setting upgrade {} level to {} with not delay", upgradeId, level)
+                   : fmt::format("Setting upgrade {} level to {} with delay {}", upgradeId, level, withDelayEndAtSec));
+    debug::log(fmt::format("Level to set is {0}: {1} <= ? {0} : {2}", stored, withDelayEndAtSec, stored - 1));
+
     InstalledUpgradeInfo& entry = FindOrAdd(upgradeId);
     entry.EndUpgradingTimeSec = withDelayEndAtSec;
     HasDelayedUpgrades |= isDelayed;

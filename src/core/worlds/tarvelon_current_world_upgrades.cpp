@@ -87,6 +87,7 @@ std::int64_t TarvelonCurrentWorldDataProvider::DelayEndFor(const std::string& up
     if (!upgrade || !upgrade->HasUpgradeTimerAtLevel(level) || _shop.HasNoADSPass()) {
         return InstalledUpgradeInfo::NoDelay;
     }
+    debug::log(fmt::format("Setting upgrade level {} with delay", level));
     const int seconds = upgrade->GetUpgradeTimerSecondsAtLevel(level, IsEvent(), CurrentWorldId(), CurrentChapterId());
     return seconds > 0 ? Saturate<std::int64_t>(_time.TotalSeconds()) + seconds : InstalledUpgradeInfo::NoDelay;
 }

@@ -101,6 +101,7 @@ public:
     /// What is played in a chapter: its own, the primary and the secondary upgrades. A missing set is empty.
     std::array<Upgrades, 3> UpgradesInChapter(int chapter) const;
 
+    bool HasChapterMoveTimer(int chapterIndex) const { return GetChapterMoveTime(chapterIndex) > 0; }
     /// Both give `NoCooldown` for a chapter that opens at once.
     int GetChapterMoveTime(int chapterIndex) const;
     int GetChapterSkipTime(int chapterIndex) const;

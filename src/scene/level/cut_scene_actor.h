@@ -27,6 +27,7 @@ public:
 
     /// Null for an actor that does not move.
     tarvelon::Animator* Animator() const { return _animator; }
+    bool HasAnimationState(std::string_view stateName) const { return _animator && _animator->HasState(stateName); }
     void RunAnimationClip(std::string_view clipName);
     void ResetToDefaultState();
     /// A loop counts as playing for its first second.

@@ -40,6 +40,10 @@ const char* CameraClip(bool isDownwards, bool isStartPreloader) {
     return isDownwards ? "CameraDownToHell" : "CameraUpToHeaven";
 }
 
+void Trace(const auto& point) {
+    log::Info("<color=#00FF00>Loading {}</color>", point);
+}
+
 }  // namespace
 
 void WorldSwitchingController::Construct(const TarvelonWorldModelsRegistry& worlds, IGameStateDataProvider& gameState,
@@ -114,6 +118,7 @@ WorldSwitchingController::Flight WorldSwitchingController::FlightTo(int worldId,
 Task<> WorldSwitchingController::StartLevelLoadingAnimation(int worldId, int chapterIndex, bool isStartPreloader) {
     const Flight flight = FlightTo(worldId, chapterIndex);
     const float flightTime = isStartPreloader ? 0 : CameraMoveToPreloaderAnimationTime;
+    Trace(1);
     BlockPlay(isStartPreloader);
     flight.preloader->setVisible(true);
     flight.preloader->Init(worldId, chapterIndex, flightTime, CameraStayAtPreloaderAnimationTime);
@@ -121,52 +126,69 @@ Task<> WorldSwitchingController::StartLevelLoadingAnimation(int worldId, int cha
     _cameraAnimator->Play(CameraClip(flight.isDownwards, isStartPreloader));
     co_await Arrive(chapterIndex, flightTime);
     co_await StayUntilLoaded();
+    Trace(9);
     _cameraAnimator->SetTrigger(ReturnTrigger);
     co_await Delay(CameraMoveToGameAnimationTime);
+    Trace(10);
     flight.preloader->setVisible(false);
     ResumePlay();
     OnChapterStarted();
+    Trace("Finish!");
 }
 
 Task<> WorldSwitchingController::Arrive(int chapterIndex, float flightTime) {
+    Trace(2);
     const std::string* introSound = ItemAt(_world->CurrentWorldModel().IntroSoundsByChapter, chapterIndex);
     if (introSound) {
         _audio->Preload(*introSound);
     }
+    Trace(3);
     co_await Delay(flightTime);
+    Trace(4);
     if (introSound) {
         _audio->PlayOneShot(*introSound, true);
     }
 }
 
 Task<> WorldSwitchingController::StayUntilLoaded() {
+    Trace(5);
     const double leaveAt = engine::Time() + CameraStayAtPreloaderAnimationTime;
     co_await Delay(CameraStayAtPreloaderAnimationTime * CanvasOffShare);
+    Trace(6);
     SetCanvasEnabled(false);
     co_await WaitWhile([this] { return _activeLevelLoader->IsLoading(); });
+    Trace(7);
     if (_cutscenes->PreloadChapterStartedCutsceneIfExists()) {
         co_await WaitWhile([this] { return _cutscenes->CurrentState() == CutSceneState::Loading; });
     }
+    Trace(8);
     co_await Delay(leaveAt - engine::Time());
 }
 
 Task<> WorldSwitchingController::StartEventLoadingAnimation(bool isStartPreloader) {
     QQuickItem* doors = _eventLoadingAnimator->parentItem();
+    Trace("event 1");
     BlockPlay(isStartPreloader);
     doors->setVisible(true);
     _eventLoadingAnimator->ResetTrigger(LoadedTrigger);
     _eventLoadingAnimator->Play(isStartPreloader ? "closed" : "close");
+    Trace("event 2");
+    Trace("event 4");
     if (!isStartPreloader) {
         _audio->PlayOneShot(CloseEventDoorsSoundId, true);
         co_await Delay(EventGatesCloseDurationSec);
     }
+    Trace("event 5");
     SetCanvasEnabled(false);
     co_await WaitWhile([this] { return _activeLevelLoader->IsLoading(); });
+    Trace("event 7");
     _eventLoadingAnimator->SetTrigger(LoadedTrigger);
     _audio->PlayOneShot(OpenEventDoorsSoundId, true);
     co_await Delay(EventGatesOpenDurationSec);
+    Trace("event 8");
     doors->setVisible(false);
     ResumePlay();
+    Trace("event Finish!");
 }
 
 /// A cut-scene closes every popup, so the welcome-back income, without which the world stands still, goes first.

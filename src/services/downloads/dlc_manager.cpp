@@ -27,9 +27,12 @@ Task<> DLCManager::Download(std::size_t index) {
     const DownloadHandle download =
         DLCHelper::DownloadDependenciesAsync(_referencesModel.BackgroundDownloadRefs[index]);
     while (!download->IsDone()) {
+        _progress = download->PercentComplete;
         co_await NextFrame();
     }
-    if (!download->Succeeded()) {
+    if (download->Succeeded()) {
+        _progress = 0;
+    } else {
         log::Error("Something went wrong on downloading DLC #{}", index);
     }
 }

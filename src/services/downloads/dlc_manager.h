@@ -19,6 +19,9 @@ public:
     bool IsAllBackgroundDownloadsReady() const override { return _isAllReady; }
     bool IsBackgroundDownloadReady(int index) const override { return _isAllReady || index < _readyCount; }
 
+    /// Of the download now running, from 0 to 1.
+    float BackgroundDownloadProgress() const { return _progress; }
+
 private:
     Task<> Walk();
     Task<> Download(std::size_t index);
@@ -27,6 +30,7 @@ private:
     const IDevice& _device;
     int _readyCount = 0;
     bool _isAllReady = false;
+    float _progress = 0;
     TaskScope _tasks;
 };
 

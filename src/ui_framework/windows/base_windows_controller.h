@@ -52,6 +52,11 @@ public:
     }
 
     template <class T>
+    Task<> WaitForOpenAsync() {
+        co_await WaitUntil([this] { return IsOpened<T>(); });
+    }
+
+    template <class T>
     BaseWindow* Close() {
         return Close(Get<T>());
     }
@@ -75,6 +80,8 @@ public:
     void CloseAll();
 
     void UnloadWindowsOnSceneChange();
+    /// Forgets the cached windows without touching them.
+    void ClearCash() { _storedWindows.clear(); }
 
     Event<BaseWindow*> WindowOpened;
     Event<BaseWindow*> WindowClosed;

@@ -24,6 +24,7 @@ public:
 
     void Construct(IWorldsDataProvider& worlds) { _worlds = &worlds; }
 
+    int CampaignWorldId() const { return _campaignWorldId; }
     void UpdateState(int campaignWorldId, bool isSelected);
 
     Event<int> RequestCampaignChange;
