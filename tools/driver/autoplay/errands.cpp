@@ -104,16 +104,19 @@ void WaitForDownload(Player& player, std::string_view bar) {
     player.World().WaitUntil([bar] { return !items::IsShown(screen::Find(bar)); }, DownloadSeconds);
 }
 
-bool StartNextCampaign(Player& player) {
-    const auto& registry = screen::Service<TarvelonWorldDataProvider>().Registry();
-    const TarvelonWorldModel* next = registry.GetWorldModel(World().CurrentWorldModel().NextWorldId);
-    if (!next || !IsUnfinished(*next) || !Open(player, "chaptersBtn")) {
+/// As the chapters popup does, the first open campaign that is not finished: the next one, or an earlier one that the
+/// player began again.
+bool StartUnfinishedCampaign(Player& player) {
+    auto& worlds = screen::Service<TarvelonWorldDataProvider>();
+    const auto& campaigns = worlds.Registry().AvailableCampaignWorldsIds();
+    const auto next = std::ranges::find_if(campaigns, [&worlds](int worldId) {
+        return worlds.IsWorldUnlocked(worldId) && IsUnfinished(*worlds.Registry().GetWorldModel(worldId));
+    });
+    if (next == campaigns.end() || !Open(player, "chaptersBtn")) {
         return false;
     }
     // Where the campaigns are not listed together, each has a tab.
-    const auto& campaigns = registry.AvailableCampaignWorldsIds();
-    Open(player,
-         fmt::format("campaignUIButtons[{}].button", std::ranges::find(campaigns, next->WorldId) - campaigns.begin()));
+    Open(player, fmt::format("campaignUIButtons[{}].button", next - campaigns.begin()));
     WaitForDownload(player, "downloadBlockRoot");
     return Open(player, "playCampaignButton");
 }
@@ -161,7 +164,7 @@ bool Travel(Player& player) {
                Open(player, "playCampaignButton");
     }
     return World().CurrentWorldState().IsFinishRewardGathared &&
-           (StartNextCampaign(player) || VisitUnfinishedEpisode(player));
+           (StartUnfinishedCampaign(player) || VisitUnfinishedEpisode(player));
 }
 
 bool GoHome(Player& player) {
