@@ -116,7 +116,7 @@ bool StartUnfinishedCampaign(Player& player) {
         return false;
     }
     // Where the campaigns are not listed together, each has a tab.
-    Open(player, fmt::format("campaignUIButtons[{}].button", next - campaigns.begin()));
+    Open(player, fmt::format("campaignUIButtons[{}]", next - campaigns.begin()));
     WaitForDownload(player, "downloadBlockRoot");
     return Open(player, "playCampaignButton");
 }
