@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/cards/i_cards_service.h"
 #include "core/clock/i_time_provider.h"
@@ -52,6 +54,21 @@ TEST_F(MainScreen, TheQuestionAboutUnclaimedRewardsAlwaysLeadsToTheFinish) {
         Service<UIService>().Popups().CloseAll();
         Hud().AnimateAppearance(true);
     }
+}
+
+// Until it is taken the world stands still and saves nothing, and after the finish nothing would offer it again.
+TEST_F(MainScreen, TheIncomeOfAnAbsenceIsOfferedBeforeTheFinish) {
+    // With a reward of the character still to take, a question would come first.
+    std::vector<int>& taken = World().CurrentWorldState().GatharedCharacterLevelRewards;
+    taken.resize(World().CurrentWorldModel().ActualCharacterLevelsRewardsModel()->CharacterLevelRewards.size());
+    std::iota(taken.begin(), taken.end(), 1);
+    FinishWorldUntil("FinishGamePopup");
+    Service<UIService>().Popups().CloseAll();
+    Hud().SetHidden(true);
+    Play("away 3600 \n wait 2");
+    Hud().SetHidden(false);
+    Play("wait 0.1 \n expect popup WelcomeBackPopup \n expect not popup FinishGamePopup");
+    Play("tap getButton \n until popup FinishGamePopup \n settle \n expect finished");
 }
 
 TEST_F(MainScreen, AnEventBringsTheShieldsAndItsOwnBlock) {

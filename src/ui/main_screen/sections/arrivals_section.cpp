@@ -18,9 +18,12 @@ void ArrivalsSection::Awake() {
     _subscriptions += _dataProvider->UpgradeBought.Subscribe(this, &ArrivalsSection::OnUpgradeBought);
 }
 
+// Until the income of an absence is taken the world stands still and is not saved, so it goes before the finish.
 void ArrivalsSection::OnArrived() {
-    if (!ShowFinishWorldPopupIfNeeded() && _dataProvider->HasAbsenceIncome()) {
-        ShowWelcomeBackPopup();
+    if (_dataProvider->HasAbsenceIncome()) {
+        _lateFinish.Restart(FinishWorldAfter(ShowWelcomeBackPopup()));
+    } else {
+        ShowFinishWorldPopupIfNeeded();
     }
 }
 
@@ -44,9 +47,17 @@ Task<> ArrivalsSection::FinishWorldOnAClearScreen() {
     }
 }
 
-void ArrivalsSection::ShowWelcomeBackPopup() {
+Task<> ArrivalsSection::FinishWorldAfter(WelcomeBackPopup* welcomeBack) {
+    co_await welcomeBack->WaitForCloseAsync();
+    auto finish = FinishWorldOnAClearScreen();
+    co_await finish;
+}
+
+WelcomeBackPopup* ArrivalsSection::ShowWelcomeBackPopup() {
     const auto& state = _dataProvider->CurrentWorldState();
-    Popups().Show<WelcomeBackPopup>()->Init(state.AbsenceDuration, state.AbsenceIncome);
+    auto* popup = Popups().Show<WelcomeBackPopup>();
+    popup->Init(state.AbsenceDuration, state.AbsenceIncome);
+    return popup;
 }
 
 bool ArrivalsSection::ShowFinishWorldPopupIfNeeded() {

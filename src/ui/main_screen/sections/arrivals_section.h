@@ -4,7 +4,9 @@
 
 namespace tarvelon {
 
-/// What meets the player when the screen comes back: the end of a world, or else the income of an absence.
+class WelcomeBackPopup;
+
+/// What meets the player when the screen comes back: the income of an absence, and then the end of a world.
 class ArrivalsSection : public HudSection {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +23,8 @@ private:
     void OnAbsenceIncomeAcceptRequested();
     void OnUpgradeBought();
     Task<> FinishWorldOnAClearScreen();
-    void ShowWelcomeBackPopup();
+    Task<> FinishWorldAfter(WelcomeBackPopup* welcomeBack);
+    WelcomeBackPopup* ShowWelcomeBackPopup();
     /// True when the finish popup is open now; a question that comes before it does not count.
     bool ShowFinishWorldPopupIfNeeded();
     Task<> AskAboutUnclaimedRewards();
