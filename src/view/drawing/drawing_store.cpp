@@ -1,11 +1,12 @@
 #include "view/drawing/drawing_store.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <thread>
 #include <vector>
+
+#include "toolkit/crypto.h"
 
 namespace tarvelon {
 namespace {
@@ -58,12 +59,12 @@ bool DrawingStore::IsWorthKeeping(QSize pixels) {
 }
 
 QString DrawingStore::NameOf(const QByteArray& drawing, const QString& variant) {
-    QCryptographicHash sum(QCryptographicHash::Sha256);
-    sum.addData(drawing);
-    sum.addData(variant.toUtf8());
-    sum.addData(QByteArrayView(qVersion()));
-    sum.addData(QByteArrayView(Mark.data(), Mark.size()));
-    return QString::fromLatin1(sum.result().toHex()) + ".pixels";
+    crypto::Sha256 sum;
+    sum.Add({drawing.constData(), static_cast<std::size_t>(drawing.size())});
+    sum.Add(variant.toStdString());
+    sum.Add(qVersion());
+    sum.Add({Mark.data(), Mark.size()});
+    return QString::fromStdString(sum.Hex() + ".pixels");
 }
 
 QImage DrawingStore::Find(const QString& name) const {
