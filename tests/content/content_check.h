@@ -68,6 +68,9 @@ void CheckScreens(const GameContent& game, const IContent& code, std::vector<std
 /// Every asset, sound, text and item that a model names exists.
 void CheckReferences(const GameContent& game, const IContent& files, std::vector<std::string>& faults);
 
+/// No chapter's music repeats within a few minutes, nor is it the music of a chapter heard just before or after.
+void CheckMusic(const GameContent& game, const IContent& files, std::vector<std::string>& faults);
+
 /// Compares what the code, the templates and the models name with what there is: nothing is missing or left over.
 void CheckUsage(const IContent& code, const IContent& files, std::vector<std::string>& faults);
 

@@ -20,6 +20,7 @@ struct Content : testing::Test, TestEngine {
             CheckProgression(game, faults);
             CheckScreens(game, code, faults);
             CheckReferences(game, content, faults);
+            CheckMusic(game, content, faults);
         } catch (const ContentError& failure) {
             faults.emplace_back(failure.what());
         }
@@ -62,6 +63,12 @@ TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
         {"strings/common.json", "/ok/ru", "", "$.ok.ru: the text is missing"},
         {world, "/WorldId", 20, "$.WorldId: world 20 belongs in world_20.json"},
         {world, "/MusicsByChapter/0", "silence", "$.MusicsByChapter[0]: there is no \"silence\""},
+        {world, "/MusicsByChapter/1", "music_lantern_road",
+         "$.MusicsByChapter[1]: plays the same music as world 0's chapter 0, heard next to it"},
+        {"models/worlds/world_1.json", "/MusicsByChapter/0", "music_river_song",
+         "$.MusicsByChapter[0]: plays the same music as world 0's chapter 1, heard next to it"},
+        {"models/worlds/world_102.json", "/MusicsByChapter/0", "music_harvest_waltz",
+         "$.MusicsByChapter[0]: plays the same music as world 101's chapter 0, heard next to it"},
         {world, upgrade + "/MaxLevel", "many", "$.UpgradesSetsByChapter[0].Upgrades[0].MaxLevel: expected an integer"},
         {world, upgrade + "/Icon", "lost.svg", "$.UpgradesSetsByChapter[0].Upgrades[0].Icon: there is no \"lost.svg\""},
         {"models/cutscenes/world_0.json", "/CutScenes/0/Requirements/ChapterIndex", 99,
@@ -74,6 +81,14 @@ TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
         content.overrides[file] = document.dump();
         EXPECT_THAT(Faults(), testing::HasSubstr(fmt::format("{}: {}", file, fault)));
     }
+}
+
+TEST_F(Content, MusicThatRepeatsWithinMinutesIsRefused) {
+    content.overrides["sounds/music/music_lantern_road.abc"] =
+        "X:1\nM:3/4\nL:1/8\nQ:1/4=100\nK:C\nV:1\n%%MIDI program 8\nG2 c2 e2 | d6 |\nc6 | z6 |\nV:2\nz6 | z6 |\nz6 | "
+        "z6 |\n";
+    EXPECT_THAT(Faults(), testing::HasSubstr("models/worlds/world_0.json: $.MusicsByChapter[0]: \"music_lantern_road\" "
+                                             "repeats after 7.2 s; a chapter's music must last 150 s"));
 }
 
 TEST_F(Content, AWheelThatStopsBeforeItHasSpunUpIsRefused) {
