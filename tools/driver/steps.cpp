@@ -5,6 +5,7 @@
 
 #include "driver/conditions.h"
 #include "driver/monkey.h"
+#include "driver/purchase.h"
 #include "driver/settle.h"
 #include "driver/step_failure.h"
 #include "engine/numbers.h"
@@ -28,6 +29,7 @@ void Steps::Run(Words words) {
         {"language", [&] { SetLanguage(words); }},
         {"size", [&] { Resize(words); }},
         {"tap", [&] { _player.Tap(words.Word()); }},
+        {"buy", [&] { BuyThroughRow(_player, words.Word()); }},
         {"press", [&] { Press(words); }},
         {"follow", [&] { _player.FollowLink(words.Word()); }},
         {"drag", [&] { Drag(words); }},

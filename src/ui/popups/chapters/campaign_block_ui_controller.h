@@ -36,6 +36,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Also on coming into view, so that not even its first frame offers a purchase that a tap would refuse.
+    void OnEnable() override { Update(); }
     void Update() override;
 
 private:

@@ -22,7 +22,7 @@ void BaseUpgradeUIController::SetMultiBuyMode(bool isMultiBuy) {
 void BaseUpgradeUIController::UpdateCurrentState() {
     const double balance = _world->CurrentIncome();
     const bool hasOutgrownLabels = _multiBuyMode && (balance < _pricedBalance || balance > _priceOfOneMore);
-    if (hasOutgrownLabels || _priceFactor != _world->FinalSceneUpgradesCostFactor()) {
+    if (_isStale || hasOutgrownLabels || _priceFactor != _world->FinalSceneUpgradesCostFactor()) {
         Reprice();
     }
     _pricedBalance = balance;
@@ -32,7 +32,9 @@ void BaseUpgradeUIController::UpdateCurrentState() {
 void BaseUpgradeUIController::Reprice() {
     const int level = CurrentLevel();
     const int levels = _multiBuyMode ? _world->GetLevelsCountAvailableToBuy(*_model, level) : 1;
+    _isStale = !IsActiveInHierarchy();
     _priceFactor = _world->FinalSceneUpgradesCostFactor();
+    _pricedBalance = _world->CurrentIncome();
     _singlePrice = _model->GetPurchasePrice(level + 1, _priceFactor);
     _priceOfOneMore = _model->GetPurchasePrice(level, level + levels + 1, _priceFactor);
     UpdateBuyLabels(levels, _model->GetPurchasePrice(level, level + std::max(levels, 1), _priceFactor));

@@ -42,6 +42,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Out of view, a row sees neither the balance fall nor other rows lift its blockers.
+    void OnDisable() override { _isStale = true; }
     void OnLanguageChanged() override { Reprice(); }
 
     void Reprice();
@@ -56,7 +58,9 @@ private:
     const TarvelonUpgradeInfo* _model = nullptr;
     bool _multiBuyMode = false;
     double _singlePrice = 0;
-    /// The labels are right while the factor holds and the balance stays between these two.
+    /// The labels are right while they are not stale, the factor holds and the balance neither falls below the one
+    /// they were last found right for nor passes the price of one level more.
+    bool _isStale = true;
     float _priceFactor = 1;
     double _pricedBalance = 0;
     double _priceOfOneMore = 0;

@@ -125,6 +125,8 @@ void UpgradesPopup::SelectTab(int index) {
         }
     }
     _scroll->SetOffset(0);
+    // Not a frame of the tab may show prices from before it was last in view.
+    Update();
 }
 
 void UpgradesPopup::SetBuyMode(bool isMultiBuy) {
