@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 
 #include "core/core_fixture.h"
+#include "core/shop/shop_items.h"
+#include "platform/content/string_tables.h"
 #include "platform/network/http_client.h"
 #include "platform/storage/sqlite_preferences.h"
 #include "support/loopback_server.h"
@@ -111,6 +113,24 @@ TEST_F(OnDisk, AWorldIsPlayedFromNothingToItsEndOverManyRuns) {
     EXPECT_EQ(World().CurrentCharacterLevel(), 2);
     EXPECT_THAT(shown, testing::ElementsAre("intro", "intro_sequel", "well_dug", "farewell", "bell_rung", "finale"));
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST(OfferPrices, PartTheirCentsAsThePlayersLanguageDoes) {
+    TestEngine game;
+    StringTables tables(game.content, game.preferences, game.device);
+    game.Ports().BindInstance<IStrings>(tables);
+    const InnapInfo offer{.USDPrice = 0.99f};
+    const struct {
+        const char* locale;
+        const char* price;
+        const char* tenfold;
+    } cases[] = {{"en", "$0.99", "$9.90"}, {"de", "$0,99", "$9,90"}, {"ru", "$0,99", "$9,90"}};
+    for (const auto& [locale, price, tenfold] : cases) {
+        tables.SetSelectedLocale(locale);
+        EXPECT_EQ(offer.FormattedPrice(), price) << locale;
+        EXPECT_EQ(offer.FormattedPrice(10), tenfold) << locale;
+    }
+    EXPECT_THAT(game.errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ std::string PermanentUpgradeInfo::GetDescriptionFormated() const {
 }
 
 std::string InnapInfo::FormattedPrice(float factor) const {
-    return fmt::format("${:.2f}", USDPrice * factor);
+    std::string amount = fmt::format("{:.2f}", USDPrice * factor);
+    // The cents are parted off as the player's language does it: "$0,99" in German.
+    amount.replace(amount.size() - 3, 1, Localize("decimal_separator"));
+    return "$" + amount;
 }
 
 }  // namespace tarvelon

@@ -75,7 +75,7 @@ struct PermanentUpgradeInfo : BaseShopItemInfo {
 
 /// An offer. It shows a price but is granted at once: the game takes no payment, and so knows no local prices.
 struct InnapInfo {
-    /// "$4.99", or `factor` times that for a crossed-out old price.
+    /// "$4.99", or `factor` times that for a crossed-out old price, with the decimal mark of the player's language.
     std::string FormattedPrice(float factor = 1) const;
 
     std::string Id;
