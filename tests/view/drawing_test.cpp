@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QFontMetricsF>
 #include <QTemporaryFile>
 
 #include "support/stage_fixture.h"
 #include "view/drawing/label.h"
 #include "view/drawing/sprite.h"
+#include "view/drawing/text_block.h"
 
 namespace tarvelon {
 namespace {
@@ -129,6 +131,27 @@ TEST_F(Drawing, ALabelShrinksOrWrapsToFit) {
         const auto* label = Show<Label>(fmt::format("Label {{ size: 40; text: 'A lantern on the road'; {} }}", box));
         EXPECT_EQ(label->Overflows(), overflows) << box;
         EXPECT_EQ(label->implicitHeight(), 50 * lines) << box;
+    }
+}
+
+TEST_F(Drawing, AWrappedTextEndsOnALoneWordOnlyWhereNoNarrowerLinesHelp) {
+    QFont font;
+    font.setPixelSize(40);
+    const QFontMetricsF metrics(font);
+    const struct {
+        QString text;
+        QString firstLine;  ///< The width is just enough for this.
+        QString lastLine;
+    } cases[] = {{"Each blessing adds another hour", "Each blessing adds another", "another hour"},
+                 {"Humming Beehives", "Humming", "Beehives"},
+                 {"Stay a while\nand rest", "Stay a while", "and rest"},
+                 {"Stay\nhere", "Stay", "here"}};
+    for (const auto& [text, firstLine, lastLine] : cases) {
+        TextBlock block(RichText::Parse(text), font, 50, Qt::AlignHCenter);
+        const QSizeF size = block.Arrange(metrics.horizontalAdvance(firstLine) + 1);
+        const std::vector<QRectF> lines = block.Boxes(block.Spans().front());
+        EXPECT_EQ(size.height(), 50 * 2) << text.toStdString();
+        EXPECT_NEAR(lines.back().width(), metrics.horizontalAdvance(lastLine), 2) << text.toStdString();
     }
 }
 

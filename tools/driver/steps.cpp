@@ -110,8 +110,14 @@ void Steps::Resize(Words& words) {
 }
 
 void Steps::SetLanguage(Words& words) {
-    const std::string locale = words.Word();
     auto& strings = engine::Port<IStrings>();
+    std::string locale = words.Word();
+    if (locale == "next") {
+        // Round the languages, so that one set of steps can be repeated in each.
+        const auto& locales = strings.AvailableLocales();
+        const auto current = std::ranges::find(locales, strings.SelectedLocale());
+        locale = current == locales.end() || current + 1 == locales.end() ? locales.front() : *(current + 1);
+    }
     strings.SetSelectedLocale(locale);
     if (strings.SelectedLocale() != locale) {
         throw StepFailure("the game does not speak \"{}\"", locale);

@@ -55,6 +55,29 @@ TextBlock::TextBlock(RichText text, const QFont& font, qreal lineHeight, Qt::Ali
 }
 
 QSizeF TextBlock::Arrange(qreal width) {
+    constexpr qreal NarrowingStep = 0.96;
+    constexpr qreal NarrowestShare = 0.7;
+    BreakLines(width);
+    const int lineCount = _layout.lineCount();
+    if (EndsOnALoneWord()) {
+        bool isMended = false;
+        for (qreal narrower = width * NarrowingStep; !isMended && narrower > width * NarrowestShare;
+             narrower *= NarrowingStep) {
+            BreakLines(narrower);
+            if (_layout.lineCount() != lineCount) {
+                break;
+            }
+            isMended = !EndsOnALoneWord();
+        }
+        if (!isMended) {
+            BreakLines(width);
+        }
+    }
+    PlaceLines();
+    return _size;
+}
+
+void TextBlock::BreakLines(qreal width) {
     qreal widest = 0;
     _layout.beginLayout();
     for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
@@ -63,8 +86,18 @@ QSizeF TextBlock::Arrange(qreal width) {
     }
     _layout.endLayout();
     _size = {widest, _layout.lineCount() * _lineHeight};
-    PlaceLines();
-    return _size;
+}
+
+// Only a line that the wrapping began counts: a paragraph of one word is meant so.
+bool TextBlock::EndsOnALoneWord() const {
+    const int count = _layout.lineCount();
+    if (count < 2) {
+        return false;
+    }
+    const QTextLine last = _layout.lineAt(count - 1);
+    const QChar before = _text.plain.at(last.textStart() - 1);
+    const bool isWrapped = before != u'\n' && before != QChar::LineSeparator && before != QChar::ParagraphSeparator;
+    return isWrapped && !_text.plain.mid(last.textStart(), last.textLength()).trimmed().contains(u' ');
 }
 
 void TextBlock::PlaceLines() {

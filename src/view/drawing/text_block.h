@@ -15,7 +15,8 @@ public:
 
     TextBlock(RichText text, const QFont& font, qreal lineHeight, Qt::Alignment alignment);
 
-    /// Breaks the lines between words so that they fit `width` where they can.
+    /// Breaks the lines between words so that they fit `width` where they can. A last line of one word is given a
+    /// second one from the line above, when narrower lines can do that without adding a line.
     QSizeF Arrange(qreal width);
     QSizeF Size() const { return _size; }
 
@@ -26,6 +27,8 @@ public:
     std::vector<QRectF> Boxes(const RichText::Span& span) const;
 
 private:
+    void BreakLines(qreal width);
+    bool EndsOnALoneWord() const;
     void PlaceLines();
 
     RichText _text;

@@ -1,9 +1,17 @@
 #include "ui/popups/bonuses/watch_ad_for_popup.h"
 
+#include <array>
+
 #include "services/mmp.h"
 #include "toolkit/double_formater.h"
 
 namespace tarvelon {
+namespace {
+
+/// By mode: each offer is named for itself, so that two of them never look like one.
+constexpr std::array TitleKeys{"double_tap_title", "double_passive_title", "blessing_title", "booster_offer_title"};
+
+}  // namespace
 
 void WatchADForPopup::InitBonusIncome() {
     _value->SetText(DoubleFormater::GetFormatedValue(_bonusesService->ADIncomeBonusValue()));
@@ -49,6 +57,7 @@ void WatchADForPopup::Accept(bool /*watched*/) {
 
 void WatchADForPopup::SetMode(ADMode mode) {
     _mode = mode;
+    _title->SetKey(TitleKeys.at(static_cast<std::size_t>(mode)));
     for (qsizetype i = 0; i < _viewsByType.size(); ++i) {
         _viewsByType[i]->setVisible(static_cast<ADMode>(i) == mode);
     }

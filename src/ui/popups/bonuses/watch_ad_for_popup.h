@@ -14,6 +14,7 @@ class WatchADForPopup : public RewardedAdPopup {
     TARVELON_FIELD(Button, watchAdButton)
     TARVELON_FIELD(Button, getNoAdsButton)
     TARVELON_LIST(QQuickItem, viewsByType)
+    TARVELON_FIELD(Label, title)
     TARVELON_FIELD(Label, value)
     TARVELON_FIELD(Label, boosterName)
     TARVELON_FIELD(Label, boosterDescription)

@@ -7,13 +7,14 @@ WatchADForPopup {
     watchAdButton: choice.watch
     getNoAdsButton: choice.free
     viewsByType: [doubleTap, doublePassive, income, booster]
+    title: panel.title
     value: prize.label
     boosterIcon: showcase.image
     boosterName: name
     boosterDescription: effect
 
     Panel {
-        titleKey: "blessing_title"
+        id: panel
 
         Stack {
             id: doubleTap
