@@ -103,4 +103,10 @@ void BringToFront(QQuickItem* item) {
     }
 }
 
+void MoveUnder(QQuickItem& item, QQuickItem* parent) {
+    const QPointF place = item.parentItem()->mapToItem(parent, item.position());
+    item.setParentItem(parent);
+    item.setPosition(place);
+}
+
 }  // namespace tarvelon

@@ -41,6 +41,8 @@ std::string TypeName(const QObject& item);
 
 /// Draws `item` above its siblings.
 void BringToFront(QQuickItem* item);
+/// Draws `item` among `parent`'s children, where it stood before. Its owner, which deletes it, stays.
+void MoveUnder(QQuickItem& item, QQuickItem* parent);
 
 namespace detail {
 QQuickItem* Instantiate(const TemplateSource& source, QQuickItem* parent, const QMetaObject& rootType);

@@ -9,6 +9,26 @@ using testing::HasSubstr;
 
 using Level = SceneFixture;
 
+/// Whether `front` is drawn after `back`: their branches below the nearest common ancestor go by z, then by order.
+bool DrawnInFront(const QQuickItem* front, const QQuickItem* back) {
+    std::vector<const QQuickItem*> behind;
+    for (const QQuickItem* item = back; item; item = item->parentItem()) {
+        behind.push_back(item);
+    }
+    const auto isBehind = [&](const QQuickItem* item) { return std::ranges::find(behind, item) != behind.end(); };
+    const QQuickItem* branch = front;
+    while (branch->parentItem() && !isBehind(branch->parentItem())) {
+        branch = branch->parentItem();
+    }
+    const QQuickItem* common = branch->parentItem();
+    const QQuickItem* other = *std::prev(std::ranges::find(behind, common));
+    if (branch->z() != other->z()) {
+        return branch->z() > other->z();
+    }
+    const QList<QQuickItem*> order = common->childItems();
+    return order.indexOf(branch) > order.indexOf(other);
+}
+
 TEST_F(Level, ActorsOfOneNameShowOneLookTogether) {
     auto* hero = Show<Actor>(R"(Actor {
         Actor { name: "coat"; Look { id: plain; name: "plain" } Look { id: fine; name: "fine" } }
@@ -74,6 +94,38 @@ TEST_F(Level, EachPlaceIsReachedByItsOwnWay) {
         RunFor(0.5);
         const std::string& music = World().CurrentWorldModel().MusicsByChapter[chapter];
         EXPECT_TRUE(RunUntil([&] { return outside.mixer.played.back() == music; }, 3));
+    }
+}
+
+TEST_F(Level, WhoeverPraysStandsInFrontOfTheLightInEveryLevel) {
+    Start();
+    auto& gameState = Get<IGameStateDataProvider>();
+    const QQuickItem* light = Get<SceneEffectsManager>().PlayEffect("ray_hold", true);
+    for (const auto* models : {&game.Worlds.WorldModels, &game.Worlds.EventModels}) {
+        for (const TarvelonWorldModel& world : *models) {
+            if (world.IsEvent()) {
+                ASSERT_TRUE(Get<GameEventDataProvider>().StartEvent(world.WorldId));
+            }
+            for (int chapter = 0; chapter < world.ChaptersCount(); ++chapter) {
+                SCOPED_TRACE(fmt::format("world {}, chapter {}", world.WorldId, chapter));
+                if (World().CurrentWorldId() != world.WorldId) {
+                    ASSERT_TRUE(gameState.SwitchToWorld(world.WorldId));
+                    SecondsOfTransition();
+                }
+                if (World().CurrentChapterId() != chapter) {
+                    ASSERT_TRUE(World().JumpToChapter(chapter));
+                    SecondsOfTransition();
+                }
+                int praying = 0;
+                for (const BaseScenePrayer* prayer : FindAll<BaseScenePrayer>(stage.Scene())) {
+                    if (prayer->parentItem()->isVisible()) {
+                        ++praying;
+                        EXPECT_TRUE(DrawnInFront(prayer->parentItem(), light)) << TypeName(*prayer->parentItem());
+                    }
+                }
+                EXPECT_GT(praying, 0);
+            }
+        }
     }
 }
 

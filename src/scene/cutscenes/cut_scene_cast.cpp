@@ -11,12 +11,6 @@ bool IsResidentId(std::string_view actorId) {
            actorId == CutSceneCast::SceneActorId || actorId.starts_with(CutSceneCast::SceneSubActorIdStart);
 }
 
-void MoveUnder(QQuickItem& item, QQuickItem* parent) {
-    const QPointF place = item.parentItem()->mapToItem(parent, item.position());
-    item.setParentItem(parent);
-    item.setPosition(place);
-}
-
 }  // namespace
 
 CutSceneCast::CutSceneCast(ActiveLevelLoader& loader, CutSceneActor& innerActor, QQuickItem& actorsRoot)

@@ -65,6 +65,7 @@ void ActiveLevelLoader::Show(LevelView& level, const TarvelonWorldModel& model) 
     _level = &level;
     _level->setObjectName(ToQString(model.LevelViewsByChapter[_world->CurrentChapterId()]));
     _level->setVisible(true);
+    BringForwardWhoeverPrays();
     if (model.IsMainWorld && !model.MainCharacter.empty()) {
         SpawnHero(model.MainCharacter);
     } else if (model.IsEvent()) {
@@ -79,9 +80,20 @@ void ActiveLevelLoader::SpawnHero(const std::string& reference) {
     RunGuarded([&] { _hero = Spawn<HeroView>(reference, _mainCharacterHolder); });
 }
 
+void ActiveLevelLoader::BringForwardWhoeverPrays() {
+    for (const BaseScenePrayer* prayer : FindAll<BaseScenePrayer>(_level)) {
+        QQuickItem* character = prayer->parentItem();
+        MoveUnder(*character, _mainCharacterHolder);
+        _broughtForward.emplace_back(character);
+    }
+}
+
 void ActiveLevelLoader::UnloadCurrentWorld() {
     _audio->StopAndReleaseCurrentMusic();
     StopAmbience();
+    for (const QPointer<QQuickItem>& character : std::exchange(_broughtForward, {})) {
+        Destroy(character);
+    }
     Destroy(std::exchange(_level, nullptr));
     Destroy(std::exchange(_hero, nullptr));
 }

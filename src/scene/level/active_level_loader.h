@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "scene/level/level_view.h"
 
 namespace tarvelon {
@@ -11,7 +13,8 @@ class TarvelonWorldModel;
 struct UpgradeViewInfo;
 
 /// Shows the current chapter: its level, the hero in a campaign, the looks that the bought upgrades give them, its
-/// ambience and its music. A level that cannot be made is logged, and the one before it stays.
+/// ambience and its music. A level that cannot be made is logged, and the one before it stays. Whoever prays in a
+/// level stands in the hero's place, drawn in front of the prayer's light as the campaign's hero is.
 class ActiveLevelLoader : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +61,7 @@ private:
     LevelView* CreateLevel(const TarvelonWorldModel& model) const;
     void Show(LevelView& level, const TarvelonWorldModel& model);
     void SpawnHero(const std::string& reference);
+    void BringForwardWhoeverPrays();
     void InitUpgradesState();
     void ApplyView(const TarvelonUpgradeInfo& upgrade, const UpgradeViewInfo& view);
     void StartSounds(const TarvelonWorldModel& model);
@@ -67,6 +71,8 @@ private:
     IAudioService* _audio = nullptr;
     LevelView* _level = nullptr;
     HeroView* _hero = nullptr;
+    /// The level still owns them.
+    std::vector<QPointer<QQuickItem>> _broughtForward;
     std::string _currentWorldAmbienceSoundId;
     TaskHandle _loading;
 };
