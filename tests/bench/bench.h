@@ -33,6 +33,7 @@ Rows MeasureGrowth(const Setup& setup);
 Rows MeasurePraying(const Setup& setup);
 Rows MeasurePopups(const Setup& setup);
 Rows MeasureMinimised(const Setup& setup);
+Rows MeasureWindow(const Setup& setup);
 Rows MeasureRules(const Setup& setup);
 
 }  // namespace tarvelon::bench

@@ -15,8 +15,9 @@ struct Section {
     bool needsSave = true;
 };
 
-const Section Sections[] = {{"start", MeasureStart},   {"growth", MeasureGrowth},       {"praying", MeasurePraying},
-                            {"popups", MeasurePopups}, {"minimised", MeasureMinimised}, {"rules", MeasureRules, false}};
+const Section Sections[] = {{"start", MeasureStart},       {"growth", MeasureGrowth},       {"praying", MeasurePraying},
+                            {"popups", MeasurePopups},     {"minimised", MeasureMinimised}, {"window", MeasureWindow},
+                            {"rules", MeasureRules, false}};
 
 void PrintLine(const auto&... cells) {
     fmt::print("{:<56}{:>12}{:>12}{:>10}{:>9}{}\n", cells...);
@@ -80,7 +81,8 @@ bool Run(int argumentCount, char** arguments) {
                        {"verbose", "Print the single measurements too."},
                        {"save", "Measure with this data folder. An empty one is played first, and kept.", "DIR"},
                        {"here", "Run one section in this process, as a profiler wants it.", "SECTION"}});
-    parser.addPositionalArgument("SECTION", "start, growth, praying, popups, minimised or rules; default: all.");
+    parser.addPositionalArgument("SECTION",
+                                 "start, growth, praying, popups, minimised, window or rules; default: all.");
     if (!parser.parse(QStringList(arguments, arguments + argumentCount))) {
         throw StartupError((parser.errorText() + "\n" + parser.helpText()).toStdString());
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "support/stage_fixture.h"
 #include "view/animation/animator.h"
 #include "view/animation/curve.h"
@@ -114,6 +116,52 @@ TEST_F(Animation, ParticlesAndGlowsKeepTheirPlaceFromOneFrameToTheNext) {
         RunFor(0.2);
         EXPECT_EQ(host.Screenshot().copy(corner), untouched) << glow;
     }
+}
+
+TEST_F(Animation, SlowMotionsShareTheirFramesAndQuickOnesTakeEvery) {
+    // Both swing through the middle, where they are quickest: a twentieth of a pixel a frame, and several pixels.
+    auto* scene = Show(R"(Item {
+        Drift { id: slow; dx: 20; period: 20; phase: 0.25; Item { width: 100; height: 100 } }
+        Drift { id: quick; dx: 2000; period: 20; phase: 0.25; Item { width: 100; height: 100 } }
+        Item {
+            id: figure
+            property real lean
+            NumberAnimation on lean { from: 0; to: 10; duration: 10000 }
+            QtObject { id: shown; property real lean }
+            Steady { of: figure; to: shown; weights: ({ lean: 8 }) }
+        }
+    })");
+    const auto placeOf = [scene](const char* id) {
+        return ById(scene, id)->childItems().front()->mapToScene(QPointF());
+    };
+    const auto leanShown = [scene] { return ById<QObject>(scene, "shown")->property("lean").toReal(); };
+    struct Seen {
+        int moves = 0;
+        int movesOffTheSharedFrames = 0;
+    };
+    std::map<std::string, Seen> seen;
+    const auto note = [&](const std::string& name, bool hasMoved) {
+        seen[name].moves += static_cast<int>(hasMoved);
+        seen[name].movesOffTheSharedFrames += static_cast<int>(hasMoved && engine::FrameCount() % 4 != 0);
+    };
+    RunFor(0.1);
+    for (int frame = 0; frame < 60; ++frame) {
+        const QPointF slowBefore = placeOf("slow");
+        const QPointF quickBefore = placeOf("quick");
+        const qreal leanBefore = leanShown();
+        Step();
+        note("slow", placeOf("slow") != slowBefore);
+        note("quick", placeOf("quick") != quickBefore);
+        note("lean", leanShown() != leanBefore);
+    }
+    EXPECT_EQ(seen["quick"].moves, 60);
+    for (const char* name : {"slow", "lean"}) {
+        EXPECT_GE(seen[name].moves, 3) << name;
+        EXPECT_LE(seen[name].moves, 15) << name;
+        EXPECT_EQ(seen[name].movesOffTheSharedFrames, 0) << name;
+    }
+    // What is drawn trails what the clip says by less than a quarter pixel, which is a sixteenth of a degree here.
+    EXPECT_NEAR(leanShown(), ById<QObject>(scene, "figure")->property("lean").toReal(), 1.0 / 16);
 }
 
 }  // namespace

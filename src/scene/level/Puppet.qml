@@ -41,26 +41,48 @@ Item {
     property bool speaking: false
     property bool blinking: false
 
-    readonly property bool handsJoined: fold > 0.5 && foldedArmsPart.children.length > 0
+    readonly property bool handsJoined: shown.fold > 0.5 && foldedArmsPart.children.length > 0
     readonly property string eyesShown: blinking && eyes === "open" ? "shut" : eyes
-    readonly property real foldAngle: fold * 90
+    readonly property real foldAngle: shown.fold * 90
+
+    // The joints as they are drawn. Breathing moves them a little every frame; they follow on the frames where the
+    // figure can be seen to have moved. A weight is how far a part goes, at size 1, when its joint moves by one.
+    QtObject {
+        id: shown
+
+        property real shift
+        property real lift
+        property real lean
+        property real stretch
+        property real nod
+        property real tilt
+        property real leftRaise
+        property real rightRaise
+        property real swing
+        property real fold
+    }
+    Steady {
+        of: puppet
+        to: shown
+        weights: ({ shift: 1, lift: 1, nod: 1, lean: 8, tilt: 3, leftRaise: 4, rightRaise: 4, swing: 5, stretch: 450, fold: 350 })
+    }
 
     transform: [
-        Translate { x: puppet.shift },
+        Translate { x: shown.shift },
         Scale { xScale: puppet.mirrored ? -1 : 1 }
     ]
 
     Item { id: groundPart }
     Item {
-        y: -puppet.lift * puppet.size
-        rotation: puppet.lean
-        transform: Scale { xScale: 1 - puppet.stretch / 2; yScale: 1 + puppet.stretch }
+        y: -shown.lift * puppet.size
+        rotation: shown.lean
+        transform: Scale { xScale: 1 - shown.stretch / 2; yScale: 1 + shown.stretch }
 
         Item { id: backPart }
         Item { id: bodyPart }
         Item {
             id: staffPart
-            transform: Rotation { origin.x: -118 * puppet.size; origin.y: -104 * puppet.size; angle: puppet.swing }
+            transform: Rotation { origin.x: -118 * puppet.size; origin.y: -104 * puppet.size; angle: shown.swing }
         }
         Item {
             id: leftArmPart
@@ -68,13 +90,13 @@ Item {
             transform: Rotation {
                 origin.x: -puppet.shoulder.x * puppet.size
                 origin.y: puppet.shoulder.y * puppet.size
-                angle: puppet.leftRaise - puppet.foldAngle
+                angle: shown.leftRaise - puppet.foldAngle
             }
         }
         Item { id: foldedArmsPart; visible: puppet.handsJoined }
         Item {
-            y: puppet.nod * puppet.size
-            transform: Rotation { origin.y: puppet.neck * puppet.size; angle: puppet.tilt }
+            y: shown.nod * puppet.size
+            transform: Rotation { origin.y: puppet.neck * puppet.size; angle: shown.tilt }
 
             Item { id: headPart }
             Item { id: eyesOpenPart; visible: puppet.eyesShown === "open" }
@@ -89,7 +111,7 @@ Item {
             transform: Rotation {
                 origin.x: puppet.shoulder.x * puppet.size
                 origin.y: puppet.shoulder.y * puppet.size
-                angle: puppet.foldAngle - puppet.rightRaise
+                angle: puppet.foldAngle - shown.rightRaise
             }
         }
         Item { id: frontPart }

@@ -3,10 +3,18 @@
 #include <QMatrix4x4>
 #include <numbers>
 
+#include "view/animation/steps.h"
+
 namespace tarvelon {
 namespace {
 
 constexpr qreal TravelFadeShare = 0.15;
+/// How far from `pivot` the children reach, at most.
+qreal ReachOfChildren(QQuickItem& item, QPointF pivot) {
+    const QRectF box = item.childrenRect() | QRectF(pivot, QSizeF());
+    return std::max({QLineF(pivot, box.topLeft()).length(), QLineF(pivot, box.topRight()).length(),
+                     QLineF(pivot, box.bottomLeft()).length(), QLineF(pivot, box.bottomRight()).length()});
+}
 
 /// From 0 to 1 and back, gently at both ends.
 qreal Swell(qreal round) {
@@ -20,6 +28,7 @@ public:
     using QQuickTransform::QQuickTransform;
 
     void Set(const Pose& pose, QPointF pivot) {
+        _pivot = pivot;
         _matrix.setToIdentity();
         _matrix.translate(QVector3D(pivot + pose.shift));
         _matrix.rotate(static_cast<float>(pose.angle), 0, 0, 1);
@@ -29,9 +38,11 @@ public:
     }
 
     void applyTo(QMatrix4x4* matrix) const override { *matrix *= _matrix; }
+    QPointF Pivot() const { return _pivot; }
 
 private:
     QMatrix4x4 _matrix;
+    QPointF _pivot;
 };
 
 Motion::Motion(QQuickItem* parent) : Behaviour(parent), _transform(new Transform(this)) {
@@ -42,9 +53,32 @@ void Motion::Awake() {
     _restingOpacity = opacity();
 }
 
+void Motion::OnEnable() {
+    _shown.reset();
+    Update();
+}
+
 void Motion::Update() {
     const qreal rounds = (_period == 0 ? 0 : engine::Time() / _period) + _phase;
     const Pose pose = PoseAt(rounds - std::floor(rounds));
+    if (!_shown || IsVisiblyApart(pose)) {
+        Show(pose);
+    }
+}
+
+bool Motion::IsVisiblyApart(const Pose& pose) {
+    const Pose& shown = *_shown;
+    const qreal reach = ReachOfChildren(*this, boundingRect().center());
+    const qreal units =
+        QLineF(shown.shift, pose.shift).length() +
+        reach * (qDegreesToRadians(std::abs(pose.angle - shown.angle)) + std::abs(pose.scale - shown.scale));
+    const qreal fade = pose.opacity && shown.opacity ? std::abs(*pose.opacity - *shown.opacity) : 0;
+    return steps::IsMoveDue(units * steps::PixelsPerUnitOf(*this)) || steps::IsFadeDue(fade * _restingOpacity) ||
+           pose.opacity.has_value() != shown.opacity.has_value() || _transform->Pivot() != boundingRect().center();
+}
+
+void Motion::Show(const Pose& pose) {
+    _shown = pose;
     _transform->Set(pose, boundingRect().center());
     if (pose.opacity) {
         setOpacity(_restingOpacity * std::min(*pose.opacity, 1.0));

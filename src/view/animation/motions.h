@@ -31,14 +31,20 @@ protected:
     virtual Pose PoseAt(qreal round) const = 0;
 
     void Awake() override;
-    void OnEnable() override { Update(); }
+    void OnEnable() override;
     void Update() override;
 
 private:
     class Transform;
 
+    /// Whether `pose` differs from the one shown by enough to be seen. A slow motion thus moves its children on
+    /// fewer frames, and the frames between, in which nothing else changes, are not drawn at all.
+    bool IsVisiblyApart(const Pose& pose);
+    void Show(const Pose& pose);
+
     Transform* _transform;
     qreal _restingOpacity = 1;
+    std::optional<Pose> _shown;
 };
 
 /// To (`dx`, `dy`) and back.

@@ -40,6 +40,9 @@ struct StalePictures {
 }  // namespace
 
 void RasteriseStalePictures(QQuickItem& root) {
+    if (!Picture::AreAnyShownStale()) {
+        return;
+    }
     StalePictures stale;
     stale.Collect(root, QRectF({}, root.window()->size()));
     std::vector<Picture*> due = std::move(stale.seen);

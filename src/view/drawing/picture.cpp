@@ -76,6 +76,11 @@ QSGImageNode* CreateImageNode(QQuickWindow& window, const QImage& image) {
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    Recount();
+}
+
+Picture::~Picture() {
+    shownStale -= static_cast<int>(_isCounted);
 }
 
 void Picture::KeepSharp() {
@@ -90,7 +95,7 @@ void Picture::BeginRaster() {
     if (_pixelsPerUnit == 0) {
         _pixelsPerUnit = FirstPixelsPerUnit();
     }
-    _stale = false;
+    SetStale(false);
     PrepareToRasterise();
     update();
 }
@@ -100,7 +105,7 @@ void Picture::FinishRaster() {
 }
 
 void Picture::Redraw() {
-    _stale = true;
+    SetStale(true);
     if (isVisible()) {
         update();
     }
@@ -118,9 +123,21 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged) {
         _pixelsPerUnit = 0;
-        _stale = true;
+        SetStale(true);
         update();
+    } else if (change == ItemSceneChange) {
+        Recount();
     }
+}
+
+void Picture::SetStale(bool isStale) {
+    _stale = isStale;
+    Recount();
+}
+
+void Picture::Recount() {
+    const bool isCounted = _stale && isVisible() && window();
+    shownStale += static_cast<int>(isCounted) - static_cast<int>(std::exchange(_isCounted, isCounted));
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {

@@ -20,12 +20,15 @@ class Picture : public QQuickItem {
 
 public:
     explicit Picture(QQuickItem* parent = nullptr);
+    ~Picture() override;
 
     /// Called now and then by the stage: draws again if the scale has changed and then held still.
     void KeepSharp();
 
     /// For the easel, which makes the image in two steps: the first on the main thread, the second on any.
     bool IsStale() const { return _stale; }
+    /// Whether a picture on the window waits to be made. While none does, the easel need not look for one.
+    static bool AreAnyShownStale() { return shownStale > 0; }
     void BeginRaster();
     void FinishRaster();
 
@@ -54,8 +57,13 @@ protected:
 
 private:
     qreal Magnification() const;
+    void SetStale(bool isStale);
+    void Recount();
 
+    // NOLINTNEXTLINE(*-avoid-non-const-global-variables): pictures live on the main thread only
+    static inline int shownStale = 0;
     bool _stale = true;
+    bool _isCounted = false;
     std::optional<Raster> _fresh;
     qreal _pixelsPerUnit = 0;
     qreal _lastWanted = 0;
