@@ -6,6 +6,8 @@
 namespace tarvelon {
 
 /// A window on a backdrop that needs no window stack, and so can be shown before the game scene exists, or above it.
+/// Like the windows of a stack, one modal is seen at a time: one shown over another covers it whole until it is
+/// dismissed, and the backdrop stays as it was while they change places.
 class Modal : public Behaviour {
     Q_OBJECT
     QML_ANONYMOUS

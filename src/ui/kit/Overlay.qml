@@ -3,7 +3,9 @@ import Tarvelon.View
 import Tarvelon.Framework
 import Tarvelon.Ui
 
-// The ground of every popup: dims the game, and brings its content in and out with a sound.
+// The ground of every popup: dims the game, and brings its content in and out with a sound. The counters stand bright
+// above the dimmer, where the main screen shows them, and do not fade: the player's amounts never blink.
+// In front of another popup the dimmer stays as it is, and only the content comes and goes.
 Item {
     id: overlay
 
@@ -14,8 +16,9 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle { id: dimmer; anchors.fill: parent; color: Theme.dimmer }
+    Rectangle { id: dimmer; anchors.fill: parent; color: Theme.dimmer; opacity: transition.joined ? 1 : content.opacity }
     Item { id: content; anchors.fill: parent }
+    TopCounters {}
 
     PopupTransition { id: transition; animator: clips; closeTime: 0.12 }
     Animator {
@@ -24,7 +27,7 @@ Item {
         Clip {
             name: "open"
             ParallelAnimation {
-                NumberAnimation { target: overlay; property: "opacity"; from: 0; to: 1; duration: 140 }
+                NumberAnimation { target: content; property: "opacity"; from: 0; to: 1; duration: 140 }
                 NumberAnimation {
                     target: content
                     property: "scale"
@@ -38,7 +41,7 @@ Item {
         Clip {
             name: "close"
             ParallelAnimation {
-                NumberAnimation { target: overlay; property: "opacity"; to: 0; duration: 120 }
+                NumberAnimation { target: content; property: "opacity"; to: 0; duration: 120 }
                 NumberAnimation { target: content; property: "scale"; to: 0.92; duration: 120 }
             }
         }

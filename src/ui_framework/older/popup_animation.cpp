@@ -28,12 +28,16 @@ void tween_to(QQuickItem* background, QQuickItem* window, double opacity, double
     tween::To(window, "scale", scale, seconds);
 }
 
-}  // namespace
-
-Task<> show(background_controller* background, QQuickItem* window) {
+void set_backdrop(background_controller* background) {
     if (background) {
         background->image().setOpacity(BackdropAlpha);
     }
+}
+
+}  // namespace
+
+Task<> show(background_controller* background, QQuickItem* window) {
+    set_backdrop(background);
     jump_to(background, window, 0, SmallScale);
     tween_to(background, window, 1, 1, ShowSeconds);
     co_await Delay(ShowSeconds);
@@ -42,6 +46,21 @@ Task<> show(background_controller* background, QQuickItem* window) {
 
 Task<> hide(background_controller* background, QQuickItem* window) {
     tween_to(background, window, 0, SmallScale, HideSeconds);
+    co_await Delay(HideSeconds);
+    jump_to(background, window, 0, 0);
+}
+
+Task<> show_over(background_controller* background, QQuickItem* window) {
+    set_backdrop(background);
+    jump_to(background, window, 1, 1);
+    jump_to(nullptr, window, 0, SmallScale);
+    tween_to(nullptr, window, 1, 1, ShowSeconds);
+    co_await Delay(ShowSeconds);
+    jump_to(background, window, 1, 1);
+}
+
+Task<> hide_over(background_controller* background, QQuickItem* window) {
+    tween_to(nullptr, window, 0, SmallScale, HideSeconds);
     co_await Delay(HideSeconds);
     jump_to(background, window, 0, 0);
 }

@@ -19,7 +19,7 @@ Task<> BaseWindow::WaitForCloseAsync() {
 void BaseWindow::Destroy(float delay) {
     _gone = true;
     if (delay > 0) {
-        _tasks.Start(DestroyLater(delay));
+        _dying = _tasks.Start(DestroyLater(delay));
     } else {
         tarvelon::Destroy(this);
     }
@@ -66,7 +66,7 @@ void BaseWindow::InjectFrom(Container& container) {
 
 void BaseWindow::BeginPreload() {
     _preloading = true;
-    setOpacity(0);
+    ApplyOpacity();
     setEnabled(false);
     _pendingHide = _tasks.Start(Prepare());
     setVisible(true);
@@ -81,7 +81,7 @@ Task<> BaseWindow::Prepare() {
 void BaseWindow::PutAway() {
     setVisible(false);
     if (std::exchange(_preloading, false)) {
-        setOpacity(1);
+        ApplyOpacity();
     }
 }
 
@@ -89,15 +89,21 @@ Task<> BaseWindow::HideLater() {
     co_await Delay(_closeDelay);
     PutAway();
     ReleaseWaiters();
+    Left.Raise(this);
 }
 
 Task<> BaseWindow::DestroyLater(float delay) {
     co_await Delay(delay);
+    Left.Raise(this);
     tarvelon::Destroy(this);
 }
 
 void BaseWindow::ReleaseWaiters() {
     std::exchange(_closeCompletionSource, {}).Complete();
+}
+
+void BaseWindow::ApplyOpacity() {
+    setOpacity(_preloading || _covered ? 0 : 1);
 }
 
 void BaseWindow::CoverParent() {

@@ -18,6 +18,10 @@ class BaseWindow : public Behaviour {
     TARVELON_VALUE(bool, destroyOnSceneChange, true)
     /// Seconds that it stays on show after its close, for a clip to play.
     TARVELON_PROPERTY(float, closeDelay, CloseDelay, 0, )
+    /// Another window of its stack is on show in front of it. It is not drawn, but goes on running.
+    TARVELON_PROPERTY(bool, covered, Covered, false, ApplyOpacity())
+    /// It comes, or goes, in front of another window of its stack, so whatever dims the game stays as it is.
+    TARVELON_PROPERTY(bool, joined, Joined, false, )
 
 public:
     using Behaviour::Behaviour;
@@ -30,6 +34,8 @@ public:
     bool IsPreloading() const { return _preloading; }
     /// Whether it has been destroyed, or will be when its close delay is over.
     bool IsGone() const { return _gone; }
+    /// Whether it is still on show after its close, for its close delay.
+    bool IsLeaving() const { return _pendingHide.IsRunning() || _dying.IsRunning(); }
 
     /// A preload goes on until this holds.
     virtual bool IsContentReady() const { return true; }
@@ -44,6 +50,8 @@ public:
 
     Event<BaseWindow*> Opened;
     Event<BaseWindow*> Closed;
+    /// The close delay is over: it is no longer on show.
+    Event<BaseWindow*> Left;
 
 protected:
     /// Before it is stacked and shown. The first time, it has not woken yet.
@@ -65,11 +73,13 @@ private:
     Task<> DestroyLater(float delay);
     void ReleaseWaiters();
     void CoverParent();
+    void ApplyOpacity();
 
     bool _preloading = false;
     bool _gone = false;
     Completion<> _closeCompletionSource;
     TaskHandle _pendingHide;
+    TaskHandle _dying;
 };
 
 }  // namespace tarvelon

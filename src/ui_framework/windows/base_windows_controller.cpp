@@ -20,6 +20,11 @@ struct PreloadTurns {
     std::int64_t lastTaken = -1;
 };
 
+bool DrawnOver(const QQuickItem* item, const QQuickItem* other) {
+    const QList<QQuickItem*> siblings = item->parentItem()->childItems();
+    return siblings.indexOf(item) > siblings.indexOf(other);
+}
+
 }  // namespace
 
 bool BaseWindowsController::IsOpened(std::string_view windowName) const {
@@ -55,6 +60,7 @@ void BaseWindowsController::UnloadWindowsOnSceneChange() {
 BaseWindow* BaseWindowsController::PushWindow(const QMetaObject& type, bool closePrevious, QQuickItem* parent) {
     if (BaseWindow* stacked = Topmost(type)) {
         BringToFront(stacked);
+        Restack();
         return stacked;
     }
     BaseWindow* window = CachedOrNew(type);
@@ -71,7 +77,11 @@ BaseWindow* BaseWindowsController::PushWindow(const QMetaObject& type, bool clos
     }
     BringToFront(window);
     window->PreOpen();
+    window->SetJoined(_leaving || !_windows.empty());
+    Leave(nullptr);
+    ++_pushes;
     _windows.push_back(window);
+    Restack();
     window->Open();
     WindowOpened.Raise(window);
     return window;
@@ -122,8 +132,9 @@ BaseWindow* BaseWindowsController::CachedOrNew(const QMetaObject& type) {
 BaseWindow* BaseWindowsController::Remove(BaseWindow* window, bool closes) {
     std::erase(_windows, window);
     if (closes) {
-        window->Close();
+        Dismiss(window);
     }
+    Restack();
     if (BaseWindow* top = GetTopOpened()) {
         top->Return();
     }
@@ -135,8 +146,52 @@ void BaseWindowsController::CloseAllBut(const QMetaObject& kept) {
     const std::vector<BaseWindow*> topFirst(_windows.rbegin(), _windows.rend());
     for (BaseWindow* window : topFirst) {
         if (!kept.cast(window) && std::erase(_windows, window) > 0) {
-            window->Close();
+            Dismiss(window);
         }
+    }
+    Restack();
+}
+
+// Off the stack already. The window on show plays its close in front, unless whoever waited for the close has opened
+// another in the meantime; the others go unseen.
+void BaseWindowsController::Dismiss(BaseWindow* window) {
+    const bool wasOnShow = !window->Covered();
+    const std::int64_t pushes = _pushes;
+    window->SetJoined(!_windows.empty());
+    window->Close();
+    if (pushes != _pushes) {
+        window->SetCovered(true);
+    } else if (wasOnShow && window->IsLeaving()) {
+        Leave(window);
+    }
+}
+
+// A window that leaves in front of another that is still leaving cuts that one's close short, unseen.
+void BaseWindowsController::Leave(BaseWindow* window) {
+    if (_leaving && _leaving != window) {
+        _leaving->SetCovered(true);
+    }
+    _leaving = window;
+    _leavingEnds = window ? window->Left.Subscribe([this](BaseWindow*) {
+        _leaving = nullptr;
+        Restack();
+    })
+                          : Subscription();
+}
+
+// A stacked window that was brought to the front is drawn over those above it in the stack, so it is the one seen.
+void BaseWindowsController::Restack() {
+    const BaseWindow* front = _windows.empty() ? nullptr : _windows.back();
+    for (BaseWindow* window : _windows) {
+        if (window->parentItem() == front->parentItem() && DrawnOver(window, front)) {
+            front = window;
+        }
+    }
+    for (BaseWindow* window : _windows) {
+        window->SetCovered(window != front || _leaving);
+    }
+    if (_leaving) {
+        _leaving->SetJoined(!_windows.empty());
     }
 }
 

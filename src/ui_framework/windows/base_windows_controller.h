@@ -12,6 +12,8 @@ class WindowsFactory;
 
 /// A stack of windows that are opened, found and closed by type, and the cache of those that are kept between
 /// openings. Wherever a type is asked for, a derived type counts; whatever finds no window returns null.
+/// One window of a stack is on show at a time: the one opened last, or while it plays its close, the one that closed
+/// last. Those behind it are covered whole, so that no frame, ribbon or title of theirs shows around or through it.
 class BaseWindowsController {
 public:
     BaseWindowsController(const BaseWindowsController&) = delete;
@@ -99,11 +101,18 @@ private:
     BaseWindow* CachedOrNew(const QMetaObject& type);
     BaseWindow* Remove(BaseWindow* window, bool closes);
     void CloseAllBut(const QMetaObject& kept);
+    void Dismiss(BaseWindow* window);
+    void Leave(BaseWindow* window);
+    void Restack();
 
     WindowsFactory& _windowsFinder;
     bool _replacesPrevious;
     std::vector<BaseWindow*> _windows;
     std::map<const QMetaObject*, QPointer<BaseWindow>> _storedWindows;
+    /// Closed, but on show until its close delay is over; in front of the stack.
+    QPointer<BaseWindow> _leaving;
+    std::int64_t _pushes = 0;
+    Subscription _leavingEnds;
 };
 
 /// Popups pile up on each other.

@@ -18,6 +18,8 @@ void ClosesPopup::Awake() {
 void PopupTransition::Awake() {
     if (auto* popup = FindAbove<BasePopup>(this)) {
         popup->SetCloseDelay(std::max(popup->CloseDelay(), _closeTime));
+        SetJoined(popup->Joined());
+        connect(popup, &BaseWindow::joinedChanged, this, [this, popup] { SetJoined(popup->Joined()); });
         _subscriptions += popup->Opened.Subscribe([this](BaseWindow*) { feedback::Play(_openSound); });
         _subscriptions += popup->Closed.Subscribe(this, &PopupTransition::PlayClose);
     }

@@ -24,6 +24,8 @@ class PopupTransition : public Behaviour {
     TARVELON_FIELD(Animator, animator)
     TARVELON_VALUE(float, closeTime, 0)
     TARVELON_TEXT(openSound, "popup_open")
+    /// The popup comes or goes in front of another, so the game stays dimmed as it was.
+    TARVELON_PROPERTY(bool, joined, Joined, false, )
 
 public:
     using Behaviour::Behaviour;

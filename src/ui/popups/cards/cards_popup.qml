@@ -31,5 +31,4 @@ CardsPopup {
             PushButton { id: more; width: 434; icon: "pack_medium"; key: "cards_get" }
         }
     }
-    TopCounters {}
 }

@@ -22,5 +22,4 @@ ChaptersAllPopup {
             Column { id: blocks; x: 8; spacing: 26; bottomPadding: 8 }
         }
     }
-    TopCounters {}
 }

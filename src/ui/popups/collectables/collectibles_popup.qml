@@ -24,5 +24,4 @@ CollectiblesPopup {
             Column { id: rows; x: 10; spacing: 20 }
         }
     }
-    TopCounters {}
 }

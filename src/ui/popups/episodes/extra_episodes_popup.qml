@@ -57,5 +57,4 @@ ExtraEpisodesPopup {
             DownloadBar { id: download; anchors.centerIn: parent }
         }
     }
-    TopCounters {}
 }

@@ -15,5 +15,4 @@ GoalsPopup {
         GoalRow { id: third }
         BodyText { width: parent.width; size: Theme.labelSize; color: Theme.fadedInk; key: "goals_hint" }
     }
-    TopCounters {}
 }

@@ -2,9 +2,10 @@ import QtQuick
 import Tarvelon.View
 import Tarvelon.Ui
 
-// For the top of a popup that offers an advertisement: put it after the Panel.
+// For the foot of a popup that offers an advertisement, below its panel and clear of the counters: put it after the Panel.
 UnlockNoAdsPassPanel {
     anchors.horizontalCenter: parent.horizontalCenter
+    y: parent.height - 228
     rectTransform: banner
     unlockButton: unlock
 

@@ -6,11 +6,14 @@ LoadingPopup {
     message: words
     closeOnClickingBack: false
 
-    Rectangle { anchors.fill: parent; color: Theme.dimmer }
-    Stack {
-        anchors.centerIn: parent
+    Overlay {
+        openSound: ""
 
-        Spinner {}
-        OutlinedText { id: words; size: Theme.priceSize; key: "shop_one_moment" }
+        Stack {
+            anchors.centerIn: parent
+
+            Spinner {}
+            OutlinedText { id: words; size: Theme.priceSize; key: "shop_one_moment" }
+        }
     }
 }

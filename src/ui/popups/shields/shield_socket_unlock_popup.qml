@@ -18,5 +18,4 @@ ShieldSocketUnlockPopup {
         BodyText { width: parent.width; key: "shield_socket_desc" }
         PriceButton { id: buy; width: 360; captionKey: "shield_socket_unlock"; icon: "coin" }
     }
-    TopCounters {}
 }

@@ -37,6 +37,5 @@ ShieldsPopup {
         }
         Grid { id: shelf; columns: 4; spacing: 20 }
     }
-    TopCounters {}
     Sprite { id: carried; objectName: "DraggableView"; visible: false }
 }

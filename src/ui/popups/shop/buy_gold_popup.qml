@@ -132,5 +132,4 @@ BuyGoldPopup {
             }
         }
     }
-    TopCounters {}
 }

@@ -78,5 +78,4 @@ ShopPopup {
             }
         }
     }
-    TopCounters {}
 }

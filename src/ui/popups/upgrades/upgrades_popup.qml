@@ -43,5 +43,4 @@ UpgradesPopup {
             Column { id: rows; x: 8; spacing: 20; bottomPadding: 8 }
         }
     }
-    TopCounters {}
 }
