@@ -10,8 +10,13 @@ DiscButton {
     // Marks what an advertisement pays for.
     property alias advertised: mark.visible
     property alias badge: badge.text
+    // From 0, just moved, to 1, at rest where it is.
+    property real rest: 1
 
     size: 124
+    enabled: rest >= 1
+    onXChanged: settling.restart()
+    onYChanged: settling.restart()
     image.size: badge.visible ? 80 : 100
     image.anchors.verticalCenterOffset: badge.visible ? -14 : 0
 
@@ -21,6 +26,7 @@ DiscButton {
             NumberAnimation { target: button; property: "scale"; from: 0.2; to: 1; duration: 380; easing.type: Easing.OutBack }
         }
     }
+    NumberAnimation { id: settling; target: button; property: "rest"; from: 0; to: 1; duration: 450 }
     OutlinedText { id: badge; x: 26; y: 70; size: 38; visible: text !== "" }
     Icon { id: mark; x: 84; y: 70; size: 56; name: "ad"; visible: false }
     Countdown { id: countdown; anchors.horizontalCenter: parent.horizontalCenter; y: 112; size: 23 }
