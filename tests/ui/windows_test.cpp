@@ -83,6 +83,37 @@ TEST_F(Windows, PopupsPileUpAndOnlyTheTopOneTakesATap) {
     EXPECT_EQ(popups.Show<BasePopup>(), lower);
 }
 
+// The window on show is the only one drawn: a close plays in front, and the next window opened cuts it short.
+TEST_F(Windows, OneWindowOfAStackIsOnShowAtATime) {
+    auto& popups = Install("closeDelay: 0.3");
+    const auto onShow = [&](std::initializer_list<BaseWindow*> windows) {
+        std::vector<bool> drawn;
+        for (BaseWindow* window : windows) {
+            drawn.push_back(window->isVisible() && window->opacity() > 0);
+        }
+        return drawn;
+    };
+    auto* lower = popups.Show<BasePopup>();
+    auto* upper = popups.Show<YesNoPopup>();
+    EXPECT_THAT(onShow({lower, upper}), ElementsAre(false, true));
+    EXPECT_TRUE(upper->Joined());
+
+    popups.Close(upper);
+    RunFor(0.1);
+    EXPECT_THAT(onShow({lower, upper}), ElementsAre(false, true));
+    RunFor(0.5);
+    EXPECT_THAT(onShow({lower, upper}), ElementsAre(true, false));
+
+    popups.Close(lower);
+    EXPECT_FALSE(lower->Joined());
+    auto* next = popups.Show<YesNoPopup>();
+    EXPECT_THAT(onShow({lower, next}), ElementsAre(false, true));
+    EXPECT_TRUE(next->Joined());
+    popups.Show<BasePopup>();
+    EXPECT_EQ(popups.Show<YesNoPopup>(), next);
+    EXPECT_THAT(onShow({lower, next}), ElementsAre(false, true));
+}
+
 TEST_F(Windows, EveryWaiterEndsWhenTheWindowHasGone) {
     auto& popups = Install("closeDelay: 0.3");
     auto* popup = popups.Show<BasePopup>();

@@ -3,7 +3,7 @@ import Tarvelon.View
 import Tarvelon.Framework
 import Tarvelon.Ui
 
-// Prayers, their rate and gold along the top of the screen. A popup that spends them shows its own, over its dimmer.
+// Prayers, their rate and gold along the top of the screen, bright above every popup.
 AdaptiveRect {
     property alias prayersHintButton: prayers
     property alias goldHintButton: gold

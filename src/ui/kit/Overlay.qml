@@ -3,9 +3,8 @@ import Tarvelon.View
 import Tarvelon.Framework
 import Tarvelon.Ui
 
-// The ground of every popup: dims the game, and brings its content in and out with a sound. The counters stand bright
-// above the dimmer, where the main screen shows them, and do not fade: the player's amounts never blink.
-// In front of another popup the dimmer stays as it is, and only the content comes and goes.
+// The ground of every popup: dims the game, and brings its content in and out with a sound. The counters of the main
+// screen stay bright above it. In front of another popup the dimmer stays as it is, and only the content comes and goes.
 Item {
     id: overlay
 
@@ -18,7 +17,6 @@ Item {
 
     Rectangle { id: dimmer; anchors.fill: parent; color: Theme.dimmer; opacity: transition.joined ? 1 : content.opacity }
     Item { id: content; anchors.fill: parent }
-    TopCounters {}
 
     PopupTransition { id: transition; animator: clips; closeTime: 0.12 }
     Animator {

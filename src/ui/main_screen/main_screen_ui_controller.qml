@@ -52,11 +52,14 @@ MainScreenUIController {
         }
     }
 
+    // In front of every popup, so that the amounts look the same whatever is open.
     Item {
         id: top
+        parent: screen.lid
         y: (screen.shown - 1) * 160
-        width: parent.width
-        height: parent.height
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        visible: screen.visible
         opacity: screen.shown
         enabled: !screen.inputBlocked
 

@@ -1,6 +1,7 @@
 #include "ui_framework/windows/base_window.h"
 
 #include "ui_framework/windows/ui_service.h"
+#include "ui_framework/windows/windows_canvas.h"
 #include "view/templates.h"
 
 namespace tarvelon {
@@ -23,6 +24,11 @@ void BaseWindow::Destroy(float delay) {
     } else {
         tarvelon::Destroy(this);
     }
+}
+
+QQuickItem* BaseWindow::Lid() const {
+    const auto* canvas = qobject_cast<const WindowsCanvas*>(parentItem());
+    return canvas ? canvas->Lid() : nullptr;
 }
 
 BaseWindow* BaseWindow::Resize() {
@@ -62,6 +68,13 @@ void BaseWindow::Close() {
 
 void BaseWindow::InjectFrom(Container& container) {
     container.Inject(*this);
+}
+
+void BaseWindow::itemChange(ItemChange change, const ItemChangeData& data) {
+    Behaviour::itemChange(change, data);
+    if (change == ItemParentHasChanged) {
+        Q_EMIT lidChanged();
+    }
 }
 
 void BaseWindow::BeginPreload() {

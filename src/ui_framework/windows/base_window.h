@@ -22,6 +22,8 @@ class BaseWindow : public Behaviour {
     TARVELON_PROPERTY(bool, covered, Covered, false, ApplyOpacity())
     /// It comes, or goes, in front of another window of its stack, so whatever dims the game stays as it is.
     TARVELON_PROPERTY(bool, joined, Joined, false, )
+    /// The lid of the canvas it lies in, or null.
+    Q_PROPERTY(QQuickItem* lid READ Lid NOTIFY lidChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -32,6 +34,7 @@ public:
     bool Closable() const { return _closable; }
     bool DestroyOnSceneChange() const { return _destroyOnSceneChange; }
     bool IsPreloading() const { return _preloading; }
+    QQuickItem* Lid() const;
     /// Whether it has been destroyed, or will be when its close delay is over.
     bool IsGone() const { return _gone; }
     /// Whether it is still on show after its close, for its close delay.
@@ -48,6 +51,8 @@ public:
     /// Covers its parent, now and whenever that changes size.
     BaseWindow* Resize();
 
+    Q_SIGNAL void lidChanged();
+
     Event<BaseWindow*> Opened;
     Event<BaseWindow*> Closed;
     /// The close delay is over: it is no longer on show.
@@ -60,6 +65,7 @@ protected:
     virtual void Close();
 
     void InjectFrom(Container& container) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     UIService* _uiService = nullptr;
 
