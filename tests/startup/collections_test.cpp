@@ -92,7 +92,9 @@ TEST_F(Collections, ExchangedDuplicatesStaySpent) {
             tap exchangeButton
             until text ExchangeCardUIController[4].totalAmountValue 3
             tap ExchangeCardUIController[4].collectButton
-            expect text ExchangeCardUIController[4].progressAmountValue 1/2)");
+            until popup RewardPopup
+            tap close
+            until text ExchangeCardUIController[4].progressAmountValue 1/2)");
     Start();
     Play("settle");
 
