@@ -6,9 +6,13 @@
 #include "core/events/i_event_data_provider.h"
 #include "core/game/i_game_state_data_provider.h"
 #include "core/worlds/i_current_world_data_provider.h"
+#include "driver/items.h"
 #include "engine/ports/i_preferences.h"
 #include "scene/i_hud.h"
 #include "support/played_world.h"
+#include "view/stage.h"
+#include "view/templates.h"
+#include "view/widgets/button.h"
 
 namespace tarvelon {
 namespace {
@@ -26,6 +30,59 @@ struct MainScreen : PlayedWorld {
 
     static IHud& Hud() { return *FindHud(Service<UIService>()); }
 };
+
+/// A HUD item's rectangle on the canvas, with whatever hangs from it: a count bubble, a countdown, a tag.
+struct Placed {
+    std::string name;
+    QRectF area;
+};
+
+std::string Describe(const QRectF& area) {
+    return fmt::format(" ({:.1f},{:.1f} {:.1f}x{:.1f})", area.x(), area.y(), area.width(), area.height());
+}
+
+QRectF AreaOf(QQuickItem& item, bool withHanging) {
+    QQuickItem& canvas = *Stage::Current().Canvas();
+    QRectF area = item.mapRectToItem(&canvas, item.boundingRect());
+    for (QQuickItem* part : withHanging ? item.childItems() : QList<QQuickItem*>()) {
+        if (part->width() > 0 && part->height() > 0) {
+            area |= part->mapRectToItem(&canvas, part->boundingRect());
+        }
+    }
+    return area;
+}
+
+/// Shows every side button and booster at once, as the game could, and returns the HUD's items that must not touch.
+std::vector<Placed> EveryHudItem(MainScreen& game) {
+    QQuickItem& canvas = *Stage::Current().Canvas();
+    std::vector<QQuickItem*> sideButtons;
+    for (QQuickItem* column : items::Named(canvas, "sideColumn")) {
+        for (QQuickItem* button : column->childItems()) {
+            button->setVisible(true);
+            sideButtons.push_back(button);
+        }
+    }
+    for (QQuickItem* booster : items::Named(canvas, "boosters").front()->childItems()) {
+        booster->setVisible(true);
+    }
+    game.Play("wait 1");
+    std::vector<Placed> placed;
+    for (QQuickItem* button : sideButtons) {
+        placed.push_back({"side " + button->property("icon").toString().toStdString(), AreaOf(*button, true)});
+    }
+    for (QQuickItem* middle : items::Named(canvas, "middleBlock").front()->childItems()) {
+        if (middle->isVisible() && middle->height() > 0) {
+            placed.push_back({"middle " + TypeName(*middle), AreaOf(*middle, false)});
+        }
+    }
+    // The prayers and their rate are one counter, as are the gold and its button.
+    const auto areaOf = [](const char* name) { return AreaOf(*screen::Find(name), false); };
+    placed.push_back({"prayers", areaOf("prayersHintBtn") | areaOf("ResourceSpeedUIController")});
+    placed.push_back({"gold", areaOf("beadsHintBtn") | areaOf("addButton")});
+    placed.push_back({"holiness", areaOf("holinessButton")});
+    placed.push_back({"settings", areaOf("settingsBtn")});
+    return placed;
+}
 
 TEST_F(MainScreen, OnlyTheLatestTransitionArrivesAndNoButtonWorksBeforeThat) {
     Hud().SetHidden(true);
@@ -118,6 +175,49 @@ TEST_F(MainScreen, TheHeroApplaudsANewStageOnceTheUpgradesAreClosed) {
     Play("tap upgradesBtn");
     World().SetUpgradeLevel(upgrade.Id, upgrade.GetProgressThresholds(1).end, true);
     Play("wait 1 \n tap close \n wait 1.2 \n expect not visible likeThought \n wait 0.6 \n expect visible likeThought");
+}
+
+// The props stand from 760 down on a screen of 1920, and keep to the middle of a taller one.
+TEST_F(MainScreen, NoHudItemTouchesAnotherOrReachesThePropsOnAnyScreenInAnyLanguage) {
+    constexpr double Margin = 6;
+    for (const char* size : {"540x1260", "540x960", "768x1024"}) {
+        for (const char* language : {"en", "de", "ru"}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, language));
+            Play(fmt::format("size {} \n language {} \n wait 1 \n expect fits", size, language));
+            const std::vector<Placed> placed = EveryHudItem(*this);
+            const double props = 760 + (Stage::Current().Canvas()->height() - 1920) / 2;
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                if (placed[i].name.starts_with("side")) {
+                    EXPECT_LE(placed[i].area.bottom(), props) << placed[i].name;
+                }
+                for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                    const QRectF near = placed[i].area.adjusted(-Margin, -Margin, Margin, Margin);
+                    EXPECT_FALSE(near.intersects(placed[j].area))
+                        << placed[i].name << " touches " << placed[j].name << Describe(placed[i].area)
+                        << Describe(placed[j].area);
+                }
+            }
+            Play("expect fits");
+        }
+    }
+}
+
+// When the bell's gift is taken the coin glides into its place, and the player's next tap there must not take it.
+TEST_F(MainScreen, AButtonThatMovedUnderTheFingerTakesNoTapForAMoment) {
+    EveryHudItem(*this);
+    QQuickItem* const bell = screen::Find("prayForAdsBtn");
+    auto* const coin = qobject_cast<Button*>(screen::Find("goldForAdsBtn"));
+    int clicks = 0;
+    QObject::connect(coin, &Button::clicked, [&clicks] { ++clicks; });
+    const QPointF where = items::CentreOf(*bell);
+    bell->setVisible(false);
+    Play("wait 0.3");
+    ASSERT_TRUE(coin->contains(coin->mapFromScene(where)));
+    Player(*game).TapAt(where);
+    EXPECT_EQ(clicks, 0);
+    Play("wait 0.5");
+    Player(*game).TapAt(where);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MainScreen, ALongMoveShowsItsHoursAndAShortOneDoesNot) {

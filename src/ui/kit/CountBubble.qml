@@ -6,9 +6,11 @@ import Tarvelon.Ui
 Plate {
     property alias label: count
     property alias text: count.text
+    // How far it stands out of its parent's corner, as a share of its size.
+    property real reach: 0.28
 
-    x: parent.width - width * 0.72
-    y: -height * 0.28
+    x: parent.width - width * (1 - reach)
+    y: -height * reach
     width: Math.max(height, count.width + 30)
     height: 56
     color: Theme.white

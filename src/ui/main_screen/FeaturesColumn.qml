@@ -12,6 +12,9 @@ Item {
     property alias memesButton: memes
     property alias memesTimer: memesTimer
 
+    property alias middleLeft: column.middleLeft
+    property alias middleBottom: column.middleBottom
+
     width: column.width
     height: parent.height
 
@@ -20,15 +23,15 @@ Item {
 
         layoutDirection: Qt.RightToLeft
 
-        SideButton { id: episodes; icon: "episodes"; CountBubble { id: newEpisode } }
-        SideButton { id: event; hue: Theme.rose; CountBubble { id: newEvent } }
-        SideButton { id: cards; hue: Theme.violet; icon: "cards"; CountBubble { id: newCards } }
+        SideButton { id: episodes; icon: "episodes"; CountBubble { id: newEpisode; reach: 0.14 } }
+        SideButton { id: event; hue: Theme.rose; CountBubble { id: newEvent; reach: 0.14 } }
+        SideButton { id: cards; hue: Theme.violet; icon: "cards"; CountBubble { id: newCards; reach: 0.14 } }
         SideButton {
             id: shields
             hue: Theme.teal
             icon: "shield"
 
-            CountBubble { id: newShields }
+            CountBubble { id: newShields; reach: 0.14 }
             ShieldsButtonUIController { button: shields; image: shields.image; newBubble: newShields }
         }
         SideButton { id: holyWater; hue: Theme.gold; icon: "holy_water" }
@@ -40,7 +43,7 @@ Item {
             memeArtsReference: "art/shop/memes/{0}.svg"
 
             DiscFace { id: memesFace; button: memes; hue: Theme.gold }
-            Countdown { id: memesTimer; anchors.horizontalCenter: parent.horizontalCenter; y: 112; size: 23 }
+            Countdown { id: memesTimer; anchors.horizontalCenter: parent.horizontalCenter; y: 108; size: 23 }
         }
         SideButton {
             id: noAds
@@ -51,7 +54,7 @@ Item {
                 id: sale
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 108
-                maxWidth: 150
+                maxWidth: 138
                 size: 23
                 color: Theme.red.base
                 key: "hud_sale"

@@ -6,15 +6,20 @@ Item {
     property alias doubleTapButton: doubleTap
     property alias doublePassiveButton: doublePassive
 
+    property alias middleLeft: column.middleLeft
+    property alias middleBottom: column.middleBottom
+
     height: parent.height
 
     SideColumn {
+        id: column
+
         SideButton {
             id: guardian
 
             RingBar { id: gathered; anchors.centerIn: parent; width: 114 }
             Icon { id: angel; anchors.centerIn: parent; size: 104; name: "guardian" }
-            Tag { id: amount; anchors.horizontalCenter: parent.horizontalCenter; y: 112; maxWidth: 150; size: 23; icon: "mote" }
+            Tag { id: amount; anchors.horizontalCenter: parent.horizontalCenter; y: 108; maxWidth: 138; size: 23; icon: "mote" }
         }
         SideButton { id: doublePassive; hue: Theme.teal; icon: "mote"; badge: "x2"; advertised: true }
         SideButton { id: doubleTap; hue: Theme.teal; icon: "tap"; badge: "x2"; advertised: true }
@@ -25,7 +30,7 @@ Item {
 
             PrayersButtonStyleSetter { id: style; icon: prayer.image; timerBack: prayer.timer.plate }
         }
-        SideButton { id: present; hue: Theme.rose; icon: "present"; CountBubble {} }
+        SideButton { id: present; hue: Theme.rose; icon: "present"; CountBubble { reach: 0.14 } }
         SideButton { id: income; hue: Theme.violet; icon: "bell"; advertised: true }
         SideButton { id: gold; icon: "coin"; advertised: true }
         SideButton { id: wheel; hue: Theme.green; icon: "wheel"; advertised: true }

@@ -70,7 +70,15 @@ MainScreenUIController {
         enabled: !screen.inputBlocked
         opacity: screen.shown
 
+        // The side columns keep clear of what this holds.
         Stack {
+            id: middle
+
+            // What the side columns keep clear of, from the edge of the screen and from the top.
+            readonly property real sideRoom: (parent.width - (eventBlock.visible ? eventBlock.width : 450)) / 2
+            readonly property real foot: 212 + height
+
+            objectName: "middleBlock"
             anchors.horizontalCenter: parent.horizontalCenter
             y: top.y + 212
             spacing: 12
@@ -78,6 +86,7 @@ MainScreenUIController {
             ChapterProgress { opacity: screen.uncovered }
             EventBlock { id: eventBlock }
             Row {
+                objectName: "boosters"
                 opacity: screen.uncovered
 
                 BoosterTimer { id: energyBooster; icon: "booster_energy" }
@@ -91,8 +100,14 @@ MainScreenUIController {
 
             HolinessBadge { id: holiness; x: 56; y: top.y + 24 }
             DiscButton { id: settings; x: parent.width - 134; y: top.y + 160; size: 96; hue: Theme.violet; icon: "gear" }
-            GiftsColumn { id: gifts; x: 24 + top.y; y: 284 }
-            FeaturesColumn { id: features; x: parent.width - width - 24 - top.y; y: 284 }
+            GiftsColumn { id: gifts; x: 24 + top.y; y: 276; middleLeft: middle.sideRoom; middleBottom: middle.foot }
+            FeaturesColumn {
+                id: features
+                x: parent.width - width - 24 - top.y
+                y: 276
+                middleLeft: middle.sideRoom
+                middleBottom: middle.foot
+            }
             GoalToast { id: toast; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 412 }
             Dock { id: dock; y: parent.height - height - top.y * 2; width: parent.width; toast: toast }
         }

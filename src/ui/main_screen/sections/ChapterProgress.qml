@@ -4,7 +4,7 @@ import Tarvelon.Ui
 ChapterProgressSection {
     width: 500
     // Narrow enough that the inner side columns keep clear of it on the narrowest screens.
-    scale: 0.92
+    scale: 0.9
     height: body.visible ? 124 : 0
     chapterProgressRoot: body
     campaignName: name

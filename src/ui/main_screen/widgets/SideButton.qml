@@ -12,11 +12,16 @@ DiscButton {
     property alias badge: badge.text
     // From 0, just moved, to 1, at rest where it is.
     property real rest: 1
+    // Off while its column puts it where it appears.
+    property bool glides: true
 
     size: 124
     enabled: rest >= 1
     onXChanged: settling.restart()
     onYChanged: settling.restart()
+
+    Behavior on x { enabled: button.glides; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+    Behavior on y { enabled: button.glides; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
     image.size: badge.visible ? 80 : 100
     image.anchors.verticalCenterOffset: badge.visible ? -14 : 0
 
@@ -28,6 +33,6 @@ DiscButton {
     }
     NumberAnimation { id: settling; target: button; property: "rest"; from: 0; to: 1; duration: 450 }
     OutlinedText { id: badge; x: 26; y: 70; size: 38; visible: text !== "" }
-    Icon { id: mark; x: 84; y: 70; size: 56; name: "ad"; visible: false }
-    Countdown { id: countdown; anchors.horizontalCenter: parent.horizontalCenter; y: 112; size: 23 }
+    Icon { id: mark; x: 68; y: 70; size: 56; name: "ad"; visible: false }
+    Countdown { id: countdown; anchors.horizontalCenter: parent.horizontalCenter; y: 108; size: 23 }
 }
