@@ -55,6 +55,7 @@ void BaseWindowsController::UnloadWindowsOnSceneChange() {
             window->Destroy();
         }
     }
+    Restack();
 }
 
 BaseWindow* BaseWindowsController::PushWindow(const QMetaObject& type, bool closePrevious, QQuickItem* parent) {
@@ -172,11 +173,13 @@ void BaseWindowsController::Leave(BaseWindow* window) {
         _leaving->SetCovered(true);
     }
     _leaving = window;
-    _leavingEnds = window ? window->Left.Subscribe([this](BaseWindow*) {
-        _leaving = nullptr;
-        Restack();
-    })
-                          : Subscription();
+    _leavingEnds.Reset();
+    if (window) {
+        _leavingEnds = window->Left.Subscribe([this](BaseWindow*) {
+            _leaving = nullptr;
+            Restack();
+        });
+    }
 }
 
 // A stacked window that was brought to the front is drawn over those above it in the stack, so it is the one seen.
