@@ -42,6 +42,16 @@ TEST_F(Audio, AOneShotPlayedAgainRunsToItsOwnEndAndThenReleasesItsClip) {
     EXPECT_THAT(mixer.loaded, ElementsAre("bell", "bell"));
 }
 
+TEST_F(Audio, AOneShotThatBeginsLateKeepsItsVoiceUntilItHasEnded) {
+    mixer.startsLate = 0.05;
+    audio.PlayOneShot("bell", false);
+    RunFor(FakeMixer::ClipSeconds + 0.02);
+    EXPECT_THAT(mixer.Audible(), ElementsAre("bell"));
+    RunFor(0.06);
+    EXPECT_THAT(mixer.Audible(), IsEmpty());
+    EXPECT_FALSE(audio.Stop("bell"));
+}
+
 TEST_F(Audio, OnlyTheLatestMusicAndTheLatestPauseCount) {
     audio.PlayMusic("old", 2);
     audio.PlayMusic("new", 1);

@@ -24,7 +24,7 @@ public:
 
     void Play(std::shared_ptr<const IAudioClip> clip, bool looped) override {
         id = static_cast<const NamedClip&>(*clip).id;
-        _end = looped ? HUGE_VAL : engine::Time() + ClipSeconds;
+        _end = looped ? HUGE_VAL : engine::Time() + _mixer.startsLate + ClipSeconds;
         _mixer.played.push_back(id);
     }
     void Stop() override { _end = 0; }

@@ -65,6 +65,8 @@ public:
     std::multiset<std::string> Audible() const;
 
     std::set<std::string, std::less<>> missing;
+    /// As a sound card's buffer makes it: a clip is heard this long after it is played, and ends as much later.
+    double startsLate = 0;
     std::vector<std::string> loaded;
     std::vector<std::string> played;
 

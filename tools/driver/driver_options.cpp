@@ -51,6 +51,7 @@ std::optional<DriverOptions> DriverOptions::Read(const QStringList& arguments) {
         {"clock", "Start the wall clocks at this moment.", "UNIX_SECONDS"},
         {"max-errors", "Fail the step after which more errors than N have been logged.", "N"},
         {"verbose", "Print the whole log on standard error."},
+        {"sound", "Play through the sound card (SDL_AUDIODRIVER picks it), in real time."},
     });
     const auto common = commandLine.Read(arguments, 1);
     if (!common) {
@@ -65,6 +66,7 @@ std::optional<DriverOptions> DriverOptions::Read(const QStringList& arguments) {
     options.setup.clock = StartOfClocks(parser);
     options.mostErrors = NumberOf<int>(parser, "max-errors").value_or(options.mostErrors);
     options.isVerbose = parser.isSet("verbose");
+    options.setup.hasSound = parser.isSet("sound");
     options.scriptName = parser.positionalArguments().front().toStdString();
     options.script = ReadScript(parser.positionalArguments().front());
     return options;

@@ -24,7 +24,8 @@ Simulation::Simulation(const Setup& setup)
     : _folder(setup.dataFolder),
       _device(_folder.Path() / "driver_clocks", setup.clock, setup.isDeveloperBuild),
       _host(setup.size),
-      _game(_folder, setup.settings, _device, _host.Window(), {.seed = setup.seed, .hasSound = false}) {}
+      _game(_folder, setup.settings, _device, _host.Window(), {.seed = setup.seed, .hasSound = setup.hasSound}),
+      _keepsRealTime(setup.hasSound) {}
 
 void Simulation::Wait(double seconds, double frameSeconds) {
     for (auto framesLeft = FramesIn(seconds, frameSeconds); framesLeft > 0; --framesLeft) {
@@ -55,8 +56,18 @@ void Simulation::Away(double seconds) {
     Frame();
 }
 
+void Simulation::KeepPaceWithRealTime(double seconds) {
+    _virtualSeconds += seconds;
+    const std::chrono::duration<double> real = std::chrono::steady_clock::now() - _realTimeAtStart;
+    if (_virtualSeconds > real.count()) {
+        PassRealTime(_virtualSeconds - real.count());
+    }
+}
+
 void Simulation::Step(double seconds) {
-    if (_game.IsWaitingForNetwork()) {
+    if (_keepsRealTime) {
+        KeepPaceWithRealTime(seconds);
+    } else if (_game.IsWaitingForNetwork()) {
         PassRealTime(seconds);
     }
     _device.Advance(seconds);

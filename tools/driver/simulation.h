@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "driver/virtual_device.h"
@@ -21,6 +22,8 @@ public:
         std::uint64_t seed = 0;
         bool isDeveloperBuild = false;
         std::optional<DateTime> clock;
+        /// Plays through the sound card, and so no faster than real time, for the sound to keep pace with the game.
+        bool hasSound = false;
     };
 
     explicit Simulation(const Setup& setup);
@@ -37,11 +40,16 @@ public:
 
 private:
     void Step(double seconds);
+    void KeepPaceWithRealTime(double seconds);
 
     DataFolder _folder;
     VirtualDevice _device;
     HeadlessHost _host;
     Game _game;
+    bool _keepsRealTime;
+    /// How far virtual time is ahead of real time, while it keeps pace.
+    std::chrono::steady_clock::time_point _realTimeAtStart = std::chrono::steady_clock::now();
+    double _virtualSeconds = 0;
 };
 
 }  // namespace tarvelon

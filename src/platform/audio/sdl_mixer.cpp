@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <future>
 #include <optional>
+#include <thread>
 
 #include "engine/log.h"
+#include "platform/audio/mix_bus.h"
 #include "platform/audio/sdl_library.h"
 #include "platform/audio/sound_file.h"
 
@@ -20,6 +22,8 @@ constexpr int BufferFrames = 1024;
 constexpr int ChannelCount = 32;
 constexpr float LongestDecodedSeconds = 30;
 constexpr int AnyChannel = -1;
+/// How long the main thread waits for a fade, at most: a few buffers, which a working device plays in time.
+constexpr auto LongestFade = std::chrono::milliseconds(250);
 
 /// Called only once `SdlMixer::Open` has found the library.
 const SdlLibrary& Sdl() {
@@ -46,6 +50,52 @@ bool OpenAudioQuietly() {
     close(nowhere);
     close(standardError);
     return isOpen;
+}
+
+/// SDL_mixer tells of ends without saying to whom; there is at most one mixer.
+MixBus* TheBus = nullptr;
+
+void TakeChannel(int channel, void* samples, int bytes, void* bus) {
+    static_cast<MixBus*>(bus)->TakeChannel(channel, {static_cast<std::int16_t*>(samples), std::size_t(bytes) / 2});
+}
+
+void ChannelFinished(int channel) {
+    TheBus->SetFinished(channel);
+}
+
+void MusicFinished() {
+    TheBus->SetFinished(TheBus->MusicVoice());
+}
+
+/// On the audio thread, once the music and every channel are mixed: the sum is made, and a stop or a pause that has
+/// faded out is carried out, in silence. Nothing is halted by the main thread, which would cut a wave.
+void FinishMix(void* mixBus, Uint8* stream, int bytes) {
+    MixBus& bus = *static_cast<MixBus*>(mixBus);
+    // NOLINTNEXTLINE(*-reinterpret-cast): SDL hands the samples over as bytes
+    bus.Finish({reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2},
+               Sdl().Mix_PlayingMusic() != 0 && Sdl().Mix_PausedMusic() == 0);
+    for (int channel = 0; channel < bus.MusicVoice(); ++channel) {
+        if (bus.IsSilentlyStopping(channel) && Sdl().Mix_Playing(channel) != 0) {
+            Sdl().Mix_HaltChannel(channel);
+        }
+    }
+    if (bus.IsSilentlyStopping(bus.MusicVoice()) && Sdl().Mix_PlayingMusic() != 0) {
+        Sdl().Mix_HaltMusic();
+    }
+    if (bus.IsPausedSilently()) {
+        Sdl().Mix_Pause(AnyChannel);
+        Sdl().Mix_PauseMusic();
+    }
+}
+
+/// Waits, a little at most, for the audio thread to have done what `done` asks.
+template <class Condition>
+bool Await(Condition done) {
+    const auto end = std::chrono::steady_clock::now() + LongestFade;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 }  // namespace
@@ -109,33 +159,37 @@ public:
 
     void Play(std::shared_ptr<const IAudioClip> clip, bool looped) override {
         Stop();
+        _mixer.LetGoOfSilentClips();
         _clip = std::static_pointer_cast<const Clip>(std::move(clip));
         if (!_clip) {
             return;
         }
         const int loops = looped ? -1 : 0;
-        if (_clip->IsLong() && Sdl().Mix_PlayingMusic() == 0) {
+        if (_clip->IsLong() && !_mixer._streamOwner) {
             PlayStreamed(loops);
         } else {
             PlayOnChannel(loops);
         }
     }
 
+    // The voice fades out, and the audio thread halts it; its clip is kept until then.
     void Stop() override {
         if (OwnsStream()) {
-            Sdl().Mix_HaltMusic();
+            _mixer._bus->Stop(_mixer._bus->MusicVoice());
             _mixer._streamOwner = nullptr;
         }
         if (const auto channel = Channel()) {
-            Sdl().Mix_HaltChannel(*channel);
+            _mixer._bus->Stop(*channel);
             _mixer._channelOwners[*channel] = nullptr;
         }
         _clip.reset();
     }
 
+    // Told by the audio thread, when the sound has really ended: it may have begun a buffer after `Play`.
     bool IsPlaying() const override {
+        const MixBus& bus = *_mixer._bus;
         const auto channel = Channel();
-        return (OwnsStream() && Sdl().Mix_PlayingMusic() != 0) || (channel && Sdl().Mix_Playing(*channel) != 0);
+        return (OwnsStream() && !bus.HasFinished(bus.MusicVoice())) || (channel && !bus.HasFinished(*channel));
     }
 
     void SetVolume(float volume) override {
@@ -149,29 +203,46 @@ public:
     }
 
 private:
+    // The music that fades out still holds the stream, for a few milliseconds.
     void PlayStreamed(int loops) {
+        MixBus& bus = *_mixer._bus;
+        if (!Await([&bus] { return bus.HasFinished(bus.MusicVoice()) || !bus.IsStopping(bus.MusicVoice()); })) {
+            Sdl().Mix_HaltMusic();
+        }
         _mixer._streamOwner = this;
-        ApplyVolume();
-        Sdl().Mix_PlayMusic(_clip->Stream(), loops);
+        _mixer._streamClip = _clip;
+        bus.Start(bus.MusicVoice(), Level());
+        if (Sdl().Mix_PlayMusic(_clip->Stream(), loops) != 0) {
+            bus.SetFinished(bus.MusicVoice());
+        }
     }
 
-    // The channel is claimed and its volume set first, so that a muted sound never lets a sample out.
+    // The channel is claimed and its level set first, so that a muted sound never lets a sample out.
     void PlayOnChannel(int loops) {
         const int channel = _clip->Samples() ? Sdl().Mix_GroupAvailable(AnyChannel) : AnyChannel;
-        if (channel != AnyChannel) {
-            _mixer._channelOwners[channel] = this;
-            ApplyVolume();
-            Sdl().Mix_PlayChannel(channel, _clip->Samples(), loops);
+        if (channel == AnyChannel) {
+            return;
+        }
+        MixBus& bus = *_mixer._bus;
+        _mixer._channelOwners[channel] = this;
+        _mixer._channelClips[channel] = _clip;
+        bus.Start(channel, Level());
+        Sdl().Mix_UnregisterAllEffects(channel);
+        Sdl().Mix_RegisterEffect(channel, TakeChannel, nullptr, &bus);
+        if (Sdl().Mix_PlayChannel(channel, _clip->Samples(), loops) == AnyChannel) {
+            bus.SetFinished(channel);
         }
     }
 
+    float Level() const { return _muted ? 0 : _volume; }
+
     void ApplyVolume() const {
-        const int level = _muted ? 0 : static_cast<int>(_volume * MIX_MAX_VOLUME);
+        MixBus& bus = *_mixer._bus;
         if (OwnsStream()) {
-            Sdl().Mix_VolumeMusic(level);
+            bus.SetLevel(bus.MusicVoice(), Level());
         }
         if (const auto channel = Channel()) {
-            Sdl().Mix_Volume(*channel, level);
+            bus.SetLevel(*channel, Level());
         }
     }
 
@@ -209,19 +280,56 @@ std::unique_ptr<SdlMixer> SdlMixer::Open() {
     return std::make_unique<SdlMixer>(Opened());
 }
 
-SdlMixer::SdlMixer(Opened) : _channelOwners(Sdl().Mix_AllocateChannels(ChannelCount)) {}
+SdlMixer::SdlMixer(Opened)
+    : _channelOwners(Sdl().Mix_AllocateChannels(ChannelCount)), _channelClips(_channelOwners.size()) {
+    int rate = SampleRate;
+    Uint16 format = 0;
+    int speakers = Speakers;
+    Sdl().Mix_QuerySpec(&rate, &format, &speakers);
+    _bus = std::make_unique<MixBus>(static_cast<int>(_channelOwners.size()), rate, speakers);
+    TheBus = _bus.get();
+    Sdl().Mix_ChannelFinished(ChannelFinished);
+    Sdl().Mix_HookMusicFinished(MusicFinished);
+    Sdl().Mix_SetPostMix(FinishMix, _bus.get());
+}
 
+// Whatever plays fades out before the device closes.
 SdlMixer::~SdlMixer() {
+    _bus->Pause(true);
+    Await([this] { return _bus->SilentRounds() >= 2; });
+    Sdl().Mix_SetPostMix(nullptr, nullptr);
+    Sdl().Mix_ChannelFinished(nullptr);
+    Sdl().Mix_HookMusicFinished(nullptr);
+    Sdl().Mix_HaltChannel(AnyChannel);
+    Sdl().Mix_HaltMusic();
+    _channelClips.clear();
+    _streamClip.reset();
+    TheBus = nullptr;
     Sdl().Mix_CloseAudio();
     Sdl().Mix_Quit();
     Sdl().SDL_Quit();
 }
 
 void SdlMixer::PauseWith(FrameLoop& loop) {
-    _pauses = loop.PauseChanged.Subscribe([](bool isPaused) {
-        isPaused ? Sdl().Mix_PauseMusic() : Sdl().Mix_ResumeMusic();
-        isPaused ? Sdl().Mix_Pause(AnyChannel) : Sdl().Mix_Resume(AnyChannel);
+    // The sounds fade out, and the audio thread pauses them once they are silent.
+    _pauses = loop.PauseChanged.Subscribe([this](bool isPaused) {
+        _bus->Pause(isPaused);
+        if (!isPaused) {
+            Sdl().Mix_ResumeMusic();
+            Sdl().Mix_Resume(AnyChannel);
+        }
     });
+}
+
+void SdlMixer::LetGoOfSilentClips() {
+    for (std::size_t channel = 0; channel < _channelClips.size(); ++channel) {
+        if (!_channelOwners[channel] && _bus->HasFinished(static_cast<int>(channel))) {
+            _channelClips[channel].reset();
+        }
+    }
+    if (!_streamOwner && _bus->HasFinished(_bus->MusicVoice())) {
+        _streamClip.reset();
+    }
 }
 
 std::shared_ptr<const IAudioClip> SdlMixer::Load(std::string_view soundId) {

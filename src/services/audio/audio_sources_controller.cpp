@@ -26,6 +26,11 @@ void AudioSourcesController::MuteAllActive(bool muted) {
     }
 }
 
+bool AudioSourcesController::IsPlaying(const std::string& soundId) const {
+    const auto used = _usedAudioSources.find(soundId);
+    return used != _usedAudioSources.end() && used->second->IsPlaying();
+}
+
 std::unique_ptr<IAudioSource> AudioSourcesController::GetFreeAudioSource() {
     if (_freeAudioSources.empty()) {
         return _mixer.CreateSource();

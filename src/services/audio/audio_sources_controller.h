@@ -19,6 +19,8 @@ public:
     /// Stops the id's voice and takes it back. False when it has none.
     bool FreeAudioSource(const std::string& soundId);
     void MuteAllActive(bool muted);
+    /// Whether the id has a voice that still plays.
+    bool IsPlaying(const std::string& soundId) const;
 
 private:
     std::unique_ptr<IAudioSource> GetFreeAudioSource();

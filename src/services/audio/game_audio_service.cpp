@@ -117,8 +117,10 @@ Task<> GameAudioService::PlayAfter(std::string soundId, float timeout, bool loop
     }
 }
 
+// The mixer may start the clip a buffer after the call, so it is not the length alone that ends it but the mixer too.
 Task<> GameAudioService::FinishOneShot(std::string soundId, float length, bool autoRelease) {
     co_await Delay(length);
+    co_await WaitUntil([this, &soundId] { return !_audioSourcesController.IsPlaying(soundId); });
     autoRelease ? StopAndRelease(soundId) : Stop(soundId);
 }
 
