@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/sdl_mixer.h"
 #include "platform/content/packed_content.h"
+#include "services/audio/game_audio_service.h"
+#include "support/scratch_folder.h"
+#include "support/test_engine.h"
 
 namespace tarvelon {
 namespace {
@@ -50,6 +55,42 @@ TEST(SdlMixer, AClipCanBePlayedOrDroppedWhileItIsStillDecoded) {
         sources.back()->Play(clip, false);
         EXPECT_TRUE(sources.back()->IsPlaying()) << id;
     }
+}
+
+// The sound card takes a clip up to a buffer after it is played; the game's one-shot still gives it all its length,
+// as recorded by SDL's disk driver.
+TEST(SdlMixer, AOneShotIsHeardToItsEnd) {
+    const ScratchFolder folder;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+    TestEngine engine;
+    const PackedContent content(PackedContent::InstalledFolder());
+    float length = 0;
+    {
+        const auto mixer = SdlMixer::Open();
+        ASSERT_TRUE(mixer);
+        GameAudioService audio(*mixer);
+        length = mixer->Load("shield_select")->Length();
+        audio.PlayOneShot("shield_select", false);
+        // The game's clock keeps to the sound card's.
+        const auto start = std::chrono::steady_clock::now();
+        for (double seconds = 0; seconds < length + 0.2;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            engine.Step(now - seconds);
+            seconds = now;
+        }
+    }
+    const std::string recording = ReadFile(folder / "out.raw");
+    std::vector<std::int16_t> samples(recording.size() / 2);
+    std::memcpy(samples.data(), recording.data(), samples.size() * 2);
+    const auto heard = [](std::int16_t sample) { return std::abs(sample) > 1; };
+    const auto first = std::ranges::find_if(samples, heard);
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), heard);
+    ASSERT_NE(first, samples.end());
+    constexpr double SamplesPerSecond = 44100 * 2;
+    // The clip itself fades in and out over its first and last millisecond.
+    EXPECT_GE(static_cast<double>(last.base() - first) / SamplesPerSecond, length - 0.003);
 }
 
 TEST(SdlMixer, DoesNotOpenWithoutASoundCard) {
