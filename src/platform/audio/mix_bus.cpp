@@ -30,9 +30,9 @@ MixBus::MixBus(int channels, int rate, int speakers)
 
 void MixBus::Start(int voice, float level) {
     Voice& started = _voices[voice];
+    // The audio thread reads a channel's gain only while it plays, or once it is told that it has not finished.
     if (voice != MusicVoice()) {
         started.gain = 0;
-        started.cursor = 0;
     }
     started.level = level;
     started.finished = false;

@@ -47,7 +47,7 @@ public:
     /// `stream` holds the music; adds the channels taken since the last call, and limits the sum.
     void Finish(std::span<std::int16_t> stream, bool musicPlays);
     void SetFinished(int voice) { _voices[voice].finished = true; }
-    /// Whether the voice is stopping and silent now, so that halting it cuts nothing.
+    /// Whether the voice is stopping and silent now, so that halting it cuts nothing. For a channel that plays.
     bool IsSilentlyStopping(int voice) const { return _voices[voice].stopping && _voices[voice].gain == 0; }
     /// Whether a pause is asked for and every voice that plays has faded out.
     bool IsPausedSilently() const;
@@ -59,6 +59,7 @@ private:
         std::atomic<bool> finished{true};
         // The audio thread's alone, once the voice has started.
         float gain = 0;
+        /// Where the channel's next piece goes in the buffer that is being mixed.
         std::size_t cursor = 0;
     };
 

@@ -56,7 +56,8 @@ bool OpenAudioQuietly() {
 MixBus* TheBus = nullptr;
 
 void TakeChannel(int channel, void* samples, int bytes, void* bus) {
-    static_cast<MixBus*>(bus)->TakeChannel(channel, {static_cast<std::int16_t*>(samples), std::size_t(bytes) / 2});
+    static_cast<MixBus*>(bus)->TakeChannel(channel,
+                                           {static_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / 2});
 }
 
 void ChannelFinished(int channel) {
@@ -72,10 +73,10 @@ void MusicFinished() {
 void FinishMix(void* mixBus, Uint8* stream, int bytes) {
     MixBus& bus = *static_cast<MixBus*>(mixBus);
     // NOLINTNEXTLINE(*-reinterpret-cast): SDL hands the samples over as bytes
-    bus.Finish({reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2},
+    bus.Finish({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2},
                Sdl().Mix_PlayingMusic() != 0 && Sdl().Mix_PausedMusic() == 0);
     for (int channel = 0; channel < bus.MusicVoice(); ++channel) {
-        if (bus.IsSilentlyStopping(channel) && Sdl().Mix_Playing(channel) != 0) {
+        if (Sdl().Mix_Playing(channel) != 0 && bus.IsSilentlyStopping(channel)) {
             Sdl().Mix_HaltChannel(channel);
         }
     }
