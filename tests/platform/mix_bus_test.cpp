@@ -18,7 +18,7 @@ constexpr std::int16_t Loud = 20000;
 /// One buffer of the audio thread: every playing channel and the music at one constant value, far from zero, as a
 /// loop begins.
 struct Buffer {
-    std::vector<std::int16_t> stream = std::vector<std::int16_t>(BufferFrames * Speakers);
+    std::vector<std::int16_t> stream = std::vector<std::int16_t>(std::size_t{BufferFrames} * Speakers);
 
     Buffer(MixBus& bus, const std::vector<int>& channels, std::int16_t music = 0) {
         std::ranges::fill(stream, music);
@@ -128,7 +128,7 @@ TEST(MixBus, TheSumOfEverySoundAtOnceStaysBelowFullScale) {
 
     MixBus quiet(Channels, Rate, Speakers);
     quiet.Start(0, 1);
-    Buffer(quiet, {0});
+    const Buffer rising(quiet, {0});
     const Buffer steady(quiet, {0});
     EXPECT_THAT(steady.stream, testing::Each(Loud));
 }

@@ -2,11 +2,14 @@
 // signed 16-bit. A click is an impulse above 5 kHz that stands out from the level (RMS) of the 40 ms around it; music
 // and noise beds, however bright, rise and fall over longer than that. Prints one line a click and a summary, and fails
 // when it finds a click or a peak above -1 dBFS.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -29,25 +32,20 @@ double Decibels(double level) {
 /// A second-order Butterworth high-pass, as a biquad.
 class HighPass {
 public:
-    HighPass() {
-        const double w = 2 * std::numbers::pi * Corner / Rate;
-        const double alpha = std::sin(w) / std::sqrt(2.0);
-        const double a0 = 1 + alpha;
-        _b0 = (1 + std::cos(w)) / 2 / a0;
-        _b1 = -(1 + std::cos(w)) / a0;
-        _b2 = _b0;
-        _a1 = -2 * std::cos(w) / a0;
-        _a2 = (1 - alpha) / a0;
-    }
-
     double operator()(double x) {
-        const double y = _b0 * x + _b1 * _x1 + _b2 * _x2 - _a1 * _y1 - _a2 * _y2;
+        const double y = _b0 * x + _b1 * _x1 + _b0 * _x2 - _a1 * _y1 - _a2 * _y2;
         _x2 = _x1, _x1 = x, _y2 = _y1, _y1 = y;
         return y;
     }
 
 private:
-    double _b0, _b1, _b2, _a1, _a2;
+    static constexpr double W = 2 * std::numbers::pi * Corner / Rate;
+    const double _alpha = std::sin(W) / std::numbers::sqrt2;
+    const double _a0 = 1 + _alpha;
+    const double _b0 = (1 + std::cos(W)) / 2 / _a0;
+    const double _b1 = -(1 + std::cos(W)) / _a0;
+    const double _a1 = -2 * std::cos(W) / _a0;
+    const double _a2 = (1 - _alpha) / _a0;
     double _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
 };
 
@@ -55,14 +53,13 @@ private:
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "Usage: clicks RECORDING.raw\n");
+        fmt::print(stderr, "Usage: clicks RECORDING.raw\n");
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary | std::ios::ate);
-    std::vector<std::int16_t> samples;
-    samples.resize(static_cast<std::size_t>(file.tellg()) / sizeof(std::int16_t));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    std::ifstream file(argv[1], std::ios::binary);  // NOLINT(*-pointer-arithmetic): the arguments are C's
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     const std::size_t frames = samples.size() / Speakers;
 
     // The high-passed level of each frame, the louder speaker's, and the energy of each millisecond.
@@ -98,12 +95,12 @@ int main(int argc, char** argv) {
         const double around = std::sqrt(energy / std::max(counted, 1));
         const double seconds = static_cast<double>(frame) / Rate;
         if (level >= StandsOut * around && seconds - lastClick > 0.01) {
-            std::printf("click at %9.4f s: %6.1f dBFS above 5 kHz, %5.1f times the 40 ms around it\n", seconds,
-                        Decibels(level), around > 0 ? level / around : INFINITY);
+            fmt::print("click at {:9.4f} s: {:6.1f} dBFS above 5 kHz, {:5.1f} times the 40 ms around it\n", seconds,
+                       Decibels(level), around > 0 ? level / around : INFINITY);
             ++clicks;
             lastClick = seconds;
         }
     }
-    std::printf("%.1f s, %d clicks, peak %.2f dBFS\n", static_cast<double>(frames) / Rate, clicks, Decibels(peak));
+    fmt::print("{:.1f} s, {} clicks, peak {:.2f} dBFS\n", static_cast<double>(frames) / Rate, clicks, Decibels(peak));
     return clicks == 0 && peak < Ceiling ? 0 : 1;
 }

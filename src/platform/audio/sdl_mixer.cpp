@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <optional>
 #include <thread>
@@ -53,7 +54,10 @@ bool OpenAudioQuietly() {
 }
 
 /// SDL_mixer tells of ends without saying to whom; there is at most one mixer.
-MixBus* TheBus = nullptr;
+std::atomic<MixBus*>& TheBus() {
+    static std::atomic<MixBus*> bus = nullptr;
+    return bus;
+}
 
 void TakeChannel(int channel, void* samples, int bytes, void* bus) {
     static_cast<MixBus*>(bus)->TakeChannel(channel,
@@ -61,11 +65,12 @@ void TakeChannel(int channel, void* samples, int bytes, void* bus) {
 }
 
 void ChannelFinished(int channel) {
-    TheBus->SetFinished(channel);
+    TheBus().load()->SetFinished(channel);
 }
 
 void MusicFinished() {
-    TheBus->SetFinished(TheBus->MusicVoice());
+    MixBus& bus = *TheBus().load();
+    bus.SetFinished(bus.MusicVoice());
 }
 
 /// On the audio thread, once the music and every channel are mixed: the sum is made, and a stop or a pause that has
@@ -288,7 +293,7 @@ SdlMixer::SdlMixer(Opened)
     int speakers = Speakers;
     Sdl().Mix_QuerySpec(&rate, &format, &speakers);
     _bus = std::make_unique<MixBus>(static_cast<int>(_channelOwners.size()), rate, speakers);
-    TheBus = _bus.get();
+    TheBus() = _bus.get();
     Sdl().Mix_ChannelFinished(ChannelFinished);
     Sdl().Mix_HookMusicFinished(MusicFinished);
     Sdl().Mix_SetPostMix(FinishMix, _bus.get());
@@ -305,7 +310,7 @@ SdlMixer::~SdlMixer() {
     Sdl().Mix_HaltMusic();
     _channelClips.clear();
     _streamClip.reset();
-    TheBus = nullptr;
+    TheBus() = nullptr;
     Sdl().Mix_CloseAudio();
     Sdl().Mix_Quit();
     Sdl().SDL_Quit();
