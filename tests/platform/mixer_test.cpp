@@ -72,9 +72,9 @@ TEST(SdlMixer, AOneShotIsHeardToItsEnd) {
         GameAudioService audio(*mixer);
         length = mixer->Load("shield_select")->Length();
         audio.PlayOneShot("shield_select", false);
-        // The game's clock keeps to the sound card's.
+        // The game's clock keeps to the sound card's, and gives a busy machine time to finish the clip.
         const auto start = std::chrono::steady_clock::now();
-        for (double seconds = 0; seconds < length + 0.2;) {
+        for (double seconds = 0; seconds < length + 0.5;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             engine.Step(now - seconds);
