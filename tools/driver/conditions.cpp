@@ -8,6 +8,7 @@
 #include "core/worlds/i_current_world_data_provider.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
 #include "driver/items.h"
+#include "driver/proofreader.h"
 #include "driver/screen.h"
 #include "driver/step_failure.h"
 #include "view/drawing/label.h"
@@ -56,17 +57,6 @@ bool IsEnabled(const std::string& name) {
 bool Says(const std::string& name, const std::string& text) {
     QQuickItem* const item = screen::Find(name);
     return items::IsShown(item) && items::TextOf(*item) == text;
-}
-
-bool AllTextFits() {
-    bool fits = true;
-    for (const Label* label : FindAll<Label>(Stage::Current().Window().contentItem())) {
-        if (items::IsShown(label) && label->Overflows()) {
-            log::Warning("This text does not fit its label: {}", label->Text());
-            fits = false;
-        }
-    }
-    return fits;
 }
 
 /// Every popup has a template named after it, so the templates are the list of all popups.

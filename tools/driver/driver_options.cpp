@@ -52,6 +52,7 @@ std::optional<DriverOptions> DriverOptions::Read(const QStringList& arguments) {
         {"max-errors", "Fail the step after which more errors than N have been logged.", "N"},
         {"verbose", "Print the whole log on standard error."},
         {"sound", "Play through the sound card (SDL_AUDIODRIVER picks it), in real time."},
+        {"proofread", "Before each tap, fail unless every text in view fits its label in every language."},
     });
     const auto common = commandLine.Read(arguments, 1);
     if (!common) {
@@ -67,6 +68,7 @@ std::optional<DriverOptions> DriverOptions::Read(const QStringList& arguments) {
     options.mostErrors = NumberOf<int>(parser, "max-errors").value_or(options.mostErrors);
     options.isVerbose = parser.isSet("verbose");
     options.setup.hasSound = parser.isSet("sound");
+    options.isProofreading = parser.isSet("proofread");
     options.scriptName = parser.positionalArguments().front().toStdString();
     options.script = ReadScript(parser.positionalArguments().front());
     return options;

@@ -14,6 +14,7 @@ struct DriverOptions {
     std::string script;
     int mostErrors = std::numeric_limits<int>::max();
     bool isVerbose = false;
+    bool isProofreading = false;
 
     /// Nothing when `--help` or `--version` has been answered. Throws `StartupError`.
     static std::optional<DriverOptions> Read(const QStringList& arguments);

@@ -39,6 +39,9 @@ public:
 private:
     void StartGame() {
         _steps.emplace(_simulation.emplace(_options.setup), _witness, _options.setup.seed);
+        if (_options.isProofreading) {
+            _steps->Proofread();
+        }
         _witness.WatchWindows();
     }
 

@@ -68,6 +68,9 @@ bool Player::TryTap(QQuickItem* item, double seconds) {
 }
 
 void Player::TapAt(QPointF point, double seconds) {
+    if (_lookBeforeTap) {
+        _lookBeforeTap();
+    }
     _simulation.Host().Press(point);
     _simulation.Wait(std::max(seconds, Simulation::FrameSeconds));
     _simulation.Host().Release(point);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
 
 #include "driver/simulation.h"
 
@@ -14,6 +15,9 @@ public:
     explicit Player(Simulation& simulation) : _simulation(simulation) {}
 
     Simulation& World() { return _simulation; }
+
+    /// `look` is called before every tap from then on, on what the finger is about to touch.
+    void LookBeforeEachTap(std::function<void()> look) { _lookBeforeTap = std::move(look); }
 
     /// Scrolls to the item and presses it for `seconds`. Gives it a moment to appear, as a player would.
     void Tap(std::string_view name, double seconds = 0);
@@ -43,6 +47,7 @@ private:
     bool ScrollTowards(const QQuickItem& item);
 
     Simulation& _simulation;
+    std::function<void()> _lookBeforeTap;
 };
 
 }  // namespace tarvelon

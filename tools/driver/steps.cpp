@@ -55,6 +55,10 @@ void Steps::Run(Words words) {
     words.ExpectEnd();
 }
 
+void Steps::Proofread() {
+    _player.LookBeforeEachTap([this] { _proofreader.Read(); });
+}
+
 void Steps::PrintState(std::FILE* stream) const {
     fmt::print(stream, "{}\n", _witness.State().dump());
     std::fflush(stream);

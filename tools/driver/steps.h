@@ -4,6 +4,7 @@
 
 #include "driver/autoplay/keen_player.h"
 #include "driver/player.h"
+#include "driver/proofreader.h"
 #include "driver/script.h"
 #include "driver/witness.h"
 #include "engine/random.h"
@@ -17,6 +18,8 @@ public:
         : _world(simulation), _player(simulation), _witness(witness), _chance(~seed) {}
 
     void Run(Words words);
+    /// From now on, before each tap, reads what is in view in every language (see Proofreader).
+    void Proofread();
 
     void PrintState(std::FILE* stream) const;
     void SaveScreenshot(const std::filesystem::path& file);
@@ -36,6 +39,7 @@ private:
     KeenPlayer _keenPlayer{_player};
     Witness& _witness;
     Random _chance;
+    Proofreader _proofreader{_world};
 };
 
 }  // namespace tarvelon
