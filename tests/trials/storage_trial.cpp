@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "startup/settings.h"
 #include "startup/startup_error.h"
 #include "trials/trial.h"
 
@@ -146,6 +147,16 @@ TEST_F(Storage, ADamagedFileIsKeptAndTheGameGoesOnWithWhatCanBeRead) {
     }
 }
 
+TEST_F(Storage, ASettingsFileOfAnyLengthIsRefusedUnreadInOneSentence) {
+    WriteFile(data / "large.json", R"({"time_url": ")" + std::string(2 << 20, 'a') + R"("})");
+    for (const fs::path& file : {fs::path("/dev/zero"), data / "large.json"}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    testing::ThrowsMessage<StartupError>(testing::AllOf(testing::HasSubstr("larger than a megabyte"),
+                                                                        testing::Not(testing::HasSubstr("\n")))));
+    }
+}
+
 TEST_F(Storage, NoCopyKeptAsideIsReplacedAndAStoreThatBreaksAtEveryStartKeepsAFew) {
     Restore({});
     std::vector<std::string> damaged;
@@ -163,9 +174,9 @@ TEST_F(Storage, NoCopyKeptAsideIsReplacedAndAStoreThatBreaksAtEveryStartKeepsAFe
         }
     }
     const std::string aside = SavedGame::FileName + std::string(".unreadable");
-    EXPECT_THAT(kept, testing::ElementsAre(testing::Pair(aside, damaged[0]), testing::Pair(aside + ".4", damaged[3]),
-                                           testing::Pair(aside + ".5", damaged[4]),
-                                           testing::Pair(aside + ".6", damaged[5])));
+    EXPECT_THAT(kept,
+                testing::ElementsAre(testing::Pair(aside, damaged[0]), testing::Pair(aside + ".4", damaged[3]),
+                                     testing::Pair(aside + ".5", damaged[4]), testing::Pair(aside + ".6", damaged[5])));
 
     for (const char* text : {"{\"GoldValue\": ", "[1, 2"}) {
         SavedGame save = Saved();
