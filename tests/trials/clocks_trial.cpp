@@ -1,6 +1,15 @@
+#include <nlohmann/json.hpp>
+#include "core/bonuses/i_world_bonuses_service.h"
 #include "core/clock/i_time_provider.h"
+#include "core/events/i_event_data_provider.h"
+#include "core/events/tarvelon_event_model.h"
+#include "core/game/i_game_state_data_provider.h"
 #include "core/game/tarvelon_game_model.h"
+#include "core/shop/i_shop_service.h"
+#include "core/shop/i_special_offers_service.h"
+#include "core/shop/shop_model.h"
 #include "driver/autoplay/errands.h"
+
 #include "support/loopback_server.h"
 #include "trials/trial.h"
 #include "view/drawing/label.h"
@@ -97,6 +106,47 @@ TEST_F(Clocks, AWaitBegunOnAClockYearsAheadDoesNotLastForYears) {
     const double wait = errands::SecondsToNextArrival();
     Boot(true, 0);
     EXPECT_NEAR(errands::SecondsToNextArrival(), wait, Minute);
+}
+
+/// Whatever was started on a clock years ahead: it must have no more left than it ever lasts, and what lasts must
+/// have begun by now.
+void ExpectNoWaitLongerThanItLasts() {
+    const ShopModel& shop = screen::Service<IShopService>().ShopModel();
+    const auto& offers = screen::Service<ISpecialOffersService>();
+    auto& game = screen::Service<IGameStateDataProvider>();
+    const auto& events = screen::Service<IEventDataProvider>();
+    const double now = screen::Service<ITimeProvider>().TotalSeconds();
+    ASSERT_TRUE(offers.ActiveSpecialOffer());
+    EXPECT_LE(offers.ActiveSpecialOffer()->TimeLeftSeconds(), shop.OfferDurationSeconds);
+    EXPECT_LE(offers.NoAdsOfferSaleTimeLeftSec(), shop.SaleDurationSeconds);
+    EXPECT_GT(game.FreeChestTimeout(), 0) << "what was left stays left";
+    EXPECT_LE(game.FreeChestTimeout(), shop.FreeChestTimeoutSeconds);
+    if (events.IsEventAvailable()) {
+        EXPECT_LE(events.EventDurationLeftSeconds(), events.ActiveEventModel()->EventDurationSeconds);
+    }
+    const TarvelonWorldState& world = screen::Service<ICurrentWorldDataProvider>().CurrentWorldState();
+    ASSERT_FALSE(world.ActiveBonuses.empty());
+    for (const ActiveBonus& bonus : world.ActiveBonuses) {
+        EXPECT_LE(bonus.StartTime, now);
+        EXPECT_LE(bonus.DurationLeftSeconds(now), bonus.DurationSeconds);
+    }
+}
+
+TEST_F(Clocks, NothingBegunOnAClockYearsAheadLastsForYears) {
+    Boot(false, 3 * Year);
+    ASSERT_TRUE(Plays("settle \n wait 20 \n settle"));
+    auto& game = screen::Service<IGameStateDataProvider>();
+    ASSERT_TRUE(game.SetFreeChestOpened());
+    ASSERT_TRUE(screen::Service<IWorldBonusesService>().AddDoublePassiveIncomeBonus());
+    game.AddPassiveIncomeBonusUsage();
+    ASSERT_TRUE(Plays("away 1"));
+    Boot(false, 0);
+    ASSERT_TRUE(Plays("settle \n wait 20"));
+    ExpectNoWaitLongerThanItLasts();
+    Stop();
+    const auto saved = nlohmann::json::parse(std::get<std::string>(Saved().records.at("TarvelonGameSave")));
+    EXPECT_THAT(saved.at("DoublePassiveIncomeUsagesTime").get<std::vector<double>>(),
+                testing::Each(testing::Le(ToSeconds(*setup.clock - FirstDateTime))));
 }
 
 TEST_F(Clocks, ABalanceThatAFineTookBelowZeroIsShownShort) {

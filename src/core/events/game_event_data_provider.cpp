@@ -50,7 +50,21 @@ GameEventDataProvider::GameEventDataProvider(const TarvelonWorldModelsRegistry& 
       _leaderboards(leaderboards),
       _cutscenes(cutscenes),
       _remoteSettings(remoteSettings),
-      _schedule(gameModel, registry, loader) {}
+      _schedule(gameModel, registry, loader),
+      _clockWentBack(time.WentBack.Subscribe(this, &GameEventDataProvider::FollowTheClockBack)) {}
+
+void GameEventDataProvider::FollowTheClockBack(const ClockWentBack& back) {
+    if (_isInitialized) {
+        _schedule.FollowTheClockBack(back);
+    }
+    if (_state) {
+        _state->StartEventTime = back.Start(_state->StartEventTime);
+        if (_state->LeaderboardState) {
+            _state->LeaderboardState->FollowTheClockBack(back);
+        }
+        SaveActiveEventState();
+    }
+}
 
 void GameEventDataProvider::Tick() {
     if (!_isInitialized || !IsQuietMoment()) {
