@@ -171,7 +171,7 @@ TEST_F(Bundles, ALinkInTheCacheIsReplacedAndNotWrittenThrough) {
     for (const bool isDangling : {false, true}) {
         SCOPED_TRACE(isDangling ? "dangling" : "to a file");
         ASSERT_TRUE(DownloadsOver(
-            [&](const fs::path& place) { create_symlink(isDangling ? data / "nothing" : elsewhere, place); }));
+            [&](const fs::path& place) { create_symlink(isDangling ? outside / "nothing" : elsewhere, place); }));
         EXPECT_EQ(ReadFile(elsewhere), "weeks of work");
         EXPECT_FALSE(exists(outside / "nothing"));
         EXPECT_FALSE(is_symlink(bundle));
