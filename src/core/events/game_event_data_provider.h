@@ -86,6 +86,7 @@ private:
     std::unique_ptr<ILeaderboardGenerator> _generator;
     bool _isInitialized = false;
     TaskScope _tasks;
+    std::optional<ClockWentBack> _clockWentBackBeforeLoading;
     Subscription _clockWentBack;
 };
 
