@@ -5,7 +5,16 @@
 namespace tarvelon {
 
 void KeepUnreadable(IPreferences& preferences, std::string_view key) {
-    SaveText(preferences, fmt::format("{}.unreadable", key), preferences.GetString(key));
+    const std::string text = preferences.GetString(key);
+    std::string aside = fmt::format("{}.unreadable", key);
+    // The first copy may hold weeks of progress, so a later one goes beside it; the same text is kept once.
+    for (int number = 2; preferences.HasKey(aside); ++number) {
+        if (preferences.GetString(aside) == text) {
+            return;
+        }
+        aside = fmt::format("{}.unreadable.{}", key, number);
+    }
+    SaveText(preferences, aside, text);
 }
 
 bool SaveText(IPreferences& preferences, std::string_view key, std::string_view text) {

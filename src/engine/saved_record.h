@@ -5,7 +5,8 @@
 
 namespace tarvelon {
 
-/// Copies what is stored under `key` to "<key>.unreadable", so that no later save can destroy it.
+/// Copies what is stored under `key` to "<key>.unreadable", or beside an earlier copy to "<key>.unreadable.2" and
+/// on, so that no later save can destroy it.
 void KeepUnreadable(IPreferences& preferences, std::string_view key);
 
 /// Stores and flushes. A write that the store refuses is logged and gives false.

@@ -25,7 +25,7 @@ std::unique_ptr<IBundleSource> BundleSource(const Settings& settings, HttpClient
     if (settings.bundles_url.empty()) {
         return std::make_unique<InstalledBundles>(PackedContent::InstalledFolder() / "bundles");
     }
-    return std::make_unique<WebBundles>(network, settings.bundles_url);
+    return std::make_unique<WebBundles>(network, settings.bundles_url, settings.slowest_download);
 }
 
 std::shared_ptr<IMixer> Mixer(bool hasSound) {

@@ -32,8 +32,14 @@ Settings Settings::Load(const std::optional<std::filesystem::path>& file) {
     if (!text.open(QIODevice::ReadOnly)) {
         Fail(*file, text.errorString().toStdString());
     }
+    // Read no further than a settings file can be: the name may stand for a device or a disk.
+    constexpr qint64 LargestSettings = 1 << 20;
+    const QByteArray bytes = text.read(LargestSettings + 1);
+    if (bytes.size() > LargestSettings) {
+        Fail(*file, "it is larger than a megabyte, which no settings file is");
+    }
     try {
-        return FromJson<Settings>(text.readAll().toStdString(), JsonRules::Strict);
+        return FromJson<Settings>(bytes.toStdString(), JsonRules::Strict);
     } catch (const JsonError& fault) {
         Fail(*file, fault.what());
     }

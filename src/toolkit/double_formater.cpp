@@ -38,6 +38,10 @@ std::string WithAbbreviation(const std::string& number, Exponent exponent) {
 }  // namespace
 
 std::string GetFormatedValue(double value, bool withFraction) {
+    // A fine for a clock set far back can leave a balance below zero.
+    if (value < 0) {
+        return "-" + GetFormatedValue(-value, withFraction);
+    }
     const ScaledValue scaled = GetValueWithExponent(value);
     const int decimals = withFraction ? DecimalsOf(scaled) : 0;
     return WithAbbreviation(decimals > 0 ? CutToDecimals(scaled.mantissa, decimals) : GetGroupedValue(scaled.mantissa),

@@ -1,30 +1,18 @@
 #include "toolkit/serializer.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "toolkit/encryption_helper.h"
+#include "toolkit/file_replacement.h"
 #include "toolkit/utf16.h"
 
 namespace tarvelon::serializer {
 namespace {
 
 constexpr int Indent = 2;
-
-bool WriteDurably(const std::string& path, const std::string& bytes) {
-    std::FILE* const file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
-}
 
 std::string AsUtf8(const std::string& bytes) {
     if (bytes.starts_with("\xFF\xFE")) {
@@ -43,12 +31,10 @@ std::string indented_json(const std::string& text) {
 }
 
 void write_file(const std::string& file_name, const std::string& text, bool use_encryption) {
-    const std::string draft = file_name + ".new";
-    if (!WriteDurably(draft, use_encryption ? encryption_helper::encrypt(text) : text) ||
-        std::rename(draft.c_str(), file_name.c_str()) != 0) {
-        const int fault = errno;
-        unlink(draft.c_str());
-        throw std::system_error(fault, std::generic_category(), "Cannot write " + file_name);
+    FileReplacement file(file_name, FileReplacement::Durability::Record);
+    if (!file.Write(use_encryption ? encryption_helper::encrypt(text) : text) || !file.Commit()) {
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                "Cannot write " + file_name + ": " + file.Error());
     }
 }
 

@@ -16,13 +16,13 @@ struct Clock : CoreFixture {
 };
 
 TEST_F(Clock, CountsFromTheYearOneOnTheServersTime) {
-    ServerSays({.body = R"({"timestamp": 0, "zone": "UTC"})"});
+    ServerSays({.body = R"({"timestamp": 1900000000000, "zone": "UTC"})"});
     Start();
-    EXPECT_EQ(Now(), 62'135'596'800);
+    EXPECT_EQ(Now(), 64'035'596'800);
     Step(0.5);
-    EXPECT_EQ(Now(), 62'135'596'800.5);
+    EXPECT_EQ(Now(), 64'035'596'800.5);
     RunFor(60, 1.0 / 60);
-    EXPECT_NEAR(Now(), 62'135'596'860.5, 0.002) << "frames of 16.67 ms do not make it drift";
+    EXPECT_NEAR(Now(), 64'035'596'860.5, 0.002) << "frames of 16.67 ms do not make it drift";
 }
 
 TEST_F(Clock, ABadReplyLeavesItOnTheDevicesTime) {
@@ -36,6 +36,7 @@ TEST_F(Clock, ABadReplyLeavesItOnTheDevicesTime) {
         {{.body = "{}"}, 0, 1, "timestamp field not found in response"},
         {{.body = "[1]"}, -1, 1, "expected an object"},
         {{.body = R"({"timestamp": 9000000000000000000})"}, 2, 2, "outside the calendar"},
+        {{.body = R"({"timestamp": 0})"}, 1, 1, "earlier than this version of the game"},
     };
     for (const auto& [response, retryCount, requests, error] : cases) {
         ServerSays(response);

@@ -107,6 +107,21 @@ TEST_F(Events, TwoWholeEventsAcrossRestartsPayTheirPlaces) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(Events, OneBegunOnAClockYearsAheadKeepsItsHourWhenTheClockIsPutRight) {
+    constexpr auto Years = std::chrono::years(10);
+    device.now += Years;
+    Start();
+    ASSERT_TRUE(AnEventStarts());
+    ComeBackAfter(600);
+    World().SaveProgress(true);
+    device.now -= Years;
+    Start();
+    RunFor(1);
+    EXPECT_NEAR(Provider().EventDurationLeftSeconds(), 3000, 5);
+    ComeBackAfter(3100);
+    EXPECT_EQ(AwaitFinish().worldId, 100);
+}
+
 TEST_F(Events, ThereIsNoPrizeForStayingAwayOrForComingLast) {
     for (const auto& [enters, place] : {std::pair(false, -1), {true, 21}}) {
         preferences.flushed = {};

@@ -57,7 +57,7 @@ TEST_F(Bundles, OnlyTheWholeAndUnalteredFileFromAServerIsMounted) {
     const std::vector<std::string> replies{whole.substr(0, whole.size() / 2), altered, whole + "more", whole};
     std::atomic<std::size_t> served = 0;
     const LoopbackServer server([&](auto&, httplib::Response& response) { response.body = replies.at(served++); });
-    BundleStore store(packed, std::make_unique<WebBundles>(client, server.Url("/")), cache.Path());
+    BundleStore store(packed, std::make_unique<WebBundles>(client, server.Url("/"), DownloadFloor{}), cache.Path());
 
     for (std::size_t bad = 0; bad + 1 < replies.size(); ++bad) {
         EXPECT_FALSE(Finish(store.Download(Asset)));

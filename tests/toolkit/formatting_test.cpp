@@ -36,10 +36,10 @@ struct Formatting : testing::Test, TestEngine {
             {1e6, "1,000K", "1,000K"},
             {1.234e6, "1.23", "1"},  // The table has no word for millions.
             {2.5e9, "2.50B", "3B"},
-            {-1234.5, "-1234.5", "-1,235"},
+            {-1234.5, "-1.23K", "-1K"},
             {2e66, "endless", "endless"},
             {HUGE_VAL, "endless", "endless"},
-            {-1e300, "-Infinity", "-Infinity"},
+            {-1e300, "-endless", "-endless"},
             {NAN, "NaN", "NaN"},
         };
         for (const auto& [value, withFraction, whole] : cases) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "support/scratch_folder.h"
@@ -55,11 +56,14 @@ TEST_F(Serializer, ARecordComesBackFromEveryKindOfFile) {
 TEST_F(Serializer, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     WriteFile(file, "old");
     EXPECT_FALSE(serializer::to_file(Road{"\x01"}, file, true, false));
-    std::filesystem::create_directory(file + ".new");
-    EXPECT_FALSE(serializer::to_file(road, file, true, false));
-    EXPECT_THROW(serializer::to_file_json(road, file, true, false), std::system_error);
+    // The new text is written under a longer name beside the old one, for which this name leaves no room.
+    const std::string longest = folder / std::string(NAME_MAX, 'r');
+    WriteFile(longest, "old");
+    EXPECT_FALSE(serializer::to_file(road, longest, true, false));
+    EXPECT_THROW(serializer::to_file_json(road, longest, true, false), std::system_error);
 
     EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(ReadFile(longest), "old");
     EXPECT_THAT(errors,
                 ElementsAre(HasSubstr("to_string_xml exception: "), HasSubstr("to_file, write file exception: ")));
 }

@@ -8,6 +8,7 @@ namespace tarvelon {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 constexpr int DownloadableWorld = 20;
 
@@ -64,7 +65,7 @@ const Mischief Mischiefs[] = {
     {"out_of_range", Exaggerate},
 };
 
-struct Network : Trial, testing::WithParamInterface<Mischief> {
+struct Servers : Trial {
     static std::string Healthy(const std::string& path, DateTime now) {
         if (path == "/time") {
             return fmt::format(R"({{"timestamp": {}}})",
@@ -80,6 +81,8 @@ struct Network : Trial, testing::WithParamInterface<Mischief> {
         setup.settings.bundles_url = url + "/bundles";
     }
 };
+
+struct Network : Servers, testing::WithParamInterface<Mischief> {};
 
 TEST_P(Network, TheGameStartsAndLosesNothingAndGoesOnWhenTheServersAreWell) {
     const Mischief& mischief = GetParam();
@@ -106,6 +109,92 @@ TEST_P(Network, TheGameStartsAndLosesNothingAndGoesOnWhenTheServersAreWell) {
     Start();
     EXPECT_TRUE(GetsFurther());
     EXPECT_EQ(witness->Errors(), 0);
+}
+
+/// The active world's bundle, which the game must have before its world can be shown.
+struct Bundles : Servers {
+    Bundles() {
+        SaveAt({DownloadableWorld, 0});
+        save = Saved();
+    }
+
+    /// Starts with nothing in the cache but what stands at the bundle's own place, and has it downloaded.
+    testing::AssertionResult DownloadsOver(const std::function<void(const fs::path&)>& put) {
+        Restore(save);
+        remove_all(cache);
+        create_directories(cache);
+        put(bundle);
+        Start();
+        return Plays("until not popup startup_screen \n settle");
+    }
+
+    SavedGame save;
+    const fs::path cache = data / "bundles";
+    const fs::path bundle = cache / fmt::format("world_{}.rcc", DownloadableWorld);
+};
+
+TEST_F(Bundles, ADownloadThatTricklesFailsAndTheNextStartTriesAgain) {
+    const LoopbackServer server([now = *setup.clock](const httplib::Request& request, httplib::Response& response) {
+        const std::string healthy = Healthy(request.path, now);
+        if (!request.path.starts_with("/bundles")) {
+            response.body = healthy;
+            return;
+        }
+        // Half a kilobyte a second.
+        response.set_content_provider(healthy.size(), "application/octet-stream",
+                                      [healthy](std::size_t at, std::size_t left, auto& sink) {
+                                          std::this_thread::sleep_for(250ms);
+                                          return sink.write(healthy.data() + at, std::min<std::size_t>(left, 128));
+                                      });
+    });
+    UseServers(server.Url(""));
+    setup.settings.slowest_download = {.bytes_per_second = 4096, .seconds = 3};
+    Restore(save);
+    Start();
+    ASSERT_TRUE(Plays("until not popup startup_screen"));
+    EXPECT_TRUE(witness->HasLogged("Cannot download world_20.rcc: the reply came at"));
+    EXPECT_TRUE(Plays("offline \n settle \n hold 3 \n expect balance > 0"));
+    Stop();
+
+    setup.settings = {};
+    setup.settings.consent_status = ConsentStatus::NotRequired;
+    Start();
+    EXPECT_TRUE(Plays("until not popup startup_screen \n settle"));
+    EXPECT_FALSE(witness->HasLogged("Cannot download"));
+    EXPECT_TRUE(is_regular_file(bundle));
+}
+
+TEST_F(Bundles, ALinkInTheCacheIsReplacedAndNotWrittenThrough) {
+    const ScratchFolder outside;
+    const fs::path elsewhere = outside / "precious";
+    WriteFile(elsewhere, "weeks of work");
+    for (const bool isDangling : {false, true}) {
+        SCOPED_TRACE(isDangling ? "dangling" : "to a file");
+        ASSERT_TRUE(DownloadsOver(
+            [&](const fs::path& place) { create_symlink(isDangling ? outside / "nothing" : elsewhere, place); }));
+        EXPECT_EQ(ReadFile(elsewhere), "weeks of work");
+        EXPECT_FALSE(exists(outside / "nothing"));
+        EXPECT_FALSE(is_symlink(bundle));
+        EXPECT_EQ(ReadFile(bundle), ReadFile(PackedContent::InstalledFolder() / "bundles" / bundle.filename()));
+    }
+}
+
+TEST_F(Bundles, AFileOfAnyLengthInTheCacheIsNotReadWhole) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"endless", [](const fs::path& place) { create_symlink("/dev/zero", place); }},
+        {"the size of a disk",
+         [](const fs::path& place) {
+             WriteFile(place, "");
+             fs::resize_file(place, std::uintmax_t{1} << 40);
+         }},
+    };
+    for (const auto& [what, put] : cases) {
+        SCOPED_TRACE(what);
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(DownloadsOver(put));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);
+        EXPECT_EQ(file_size(bundle), file_size(PackedContent::InstalledFolder() / "bundles" / bundle.filename()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Network, testing::ValuesIn(Mischiefs), [](const auto& each) { return each.param.name; });

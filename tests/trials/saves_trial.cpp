@@ -149,5 +149,29 @@ TEST_F(Saves, NoDamagedRecordKeepsTheGameFromItsMainScreenOrHarmsAnother) {
     }
 }
 
+TEST_F(Saves, AWorldThatListsAnUpgradeTwiceKeepsOneEntryWithTheHigherLevel) {
+    SaveAt(Middle);
+    closedAt = setup.clock;
+    SavedGame twice = Saved();
+    Json world = Json::parse(std::get<std::string>(twice.records.at("TarvelonWorld_0")));
+    Json& entries = world.at("InstalledUpgrades");
+    ASSERT_GE(entries.size(), 2);
+    const int levels = twice.World(0)->TotalUpgradesLevel();
+    // Once with the higher level later, once earlier.
+    entries.push_back(entries[0]);
+    entries[0]["Level"] = entries[0]["Level"].get<int>() - 1;
+    entries.push_back(entries[1]);
+    entries.back()["Level"] = 0;
+    twice.records["TarvelonWorld_0"] = world.dump();
+
+    const SavedGame after = AfterAVisit(twice, "settle \n away 1");
+    const std::optional<TarvelonWorldState> kept = after.World(0);
+    std::set<std::string> ids;
+    for (const InstalledUpgradeInfo& entry : kept->InstalledUpgrades) {
+        EXPECT_TRUE(ids.insert(entry.Id).second) << entry.Id << " is listed twice";
+    }
+    EXPECT_EQ(kept->TotalUpgradesLevel(), levels);
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "startup/settings.h"
 #include "startup/startup_error.h"
 #include "trials/trial.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::IsEmpty;
+using Value = PreferencesFile::Value;
 
 /// While it lives no file can be written beyond its first `room` bytes.
 class FullDisk {
@@ -143,6 +145,49 @@ TEST_F(Storage, ADamagedFileIsKeptAndTheGameGoesOnWithWhatCanBeRead) {
         }
         EXPECT_TRUE(Saved().World(0));
     }
+}
+
+TEST_F(Storage, ASettingsFileOfAnyLengthIsRefusedUnreadInOneSentence) {
+    WriteFile(data / "large.json", R"({"time_url": ")" + std::string(2 << 20, 'a') + R"("})");
+    for (const fs::path& file : {fs::path("/dev/zero"), data / "large.json"}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    testing::ThrowsMessage<StartupError>(testing::AllOf(testing::HasSubstr("larger than a megabyte"),
+                                                                        testing::Not(testing::HasSubstr("\n")))));
+    }
+}
+
+TEST_F(Storage, NoCopyKeptAsideIsReplacedAndAStoreThatBreaksAtEveryStartKeepsAFew) {
+    Restore({});
+    std::vector<std::string> damaged;
+    for (int start = 0; start < 6; ++start) {
+        damaged.push_back(std::string(4096, static_cast<char>('a' + start)));
+        WriteFile(store, damaged.back());
+        Start();
+        ASSERT_TRUE(Plays("settle"));
+        Stop();
+    }
+    std::map<std::string, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(data.Path())) {
+        if (entry.path().filename().string().starts_with(SavedGame::FileName + std::string(".unreadable"))) {
+            kept[entry.path().filename().string()] = ReadFile(entry.path());
+        }
+    }
+    const std::string aside = SavedGame::FileName + std::string(".unreadable");
+    EXPECT_THAT(kept,
+                testing::ElementsAre(testing::Pair(aside, damaged[0]), testing::Pair(aside + ".4", damaged[3]),
+                                     testing::Pair(aside + ".5", damaged[4]), testing::Pair(aside + ".6", damaged[5])));
+
+    for (const char* text : {"{\"GoldValue\": ", "[1, 2"}) {
+        SavedGame save = Saved();
+        save.records["PlayerWallet"] = text;
+        Restore(save);
+        Start();
+        ASSERT_TRUE(Plays("settle"));
+        Stop();
+    }
+    EXPECT_EQ(Saved().records["PlayerWallet.unreadable"], Value("{\"GoldValue\": "));
+    EXPECT_EQ(Saved().records["PlayerWallet.unreadable.2"], Value("[1, 2"));
 }
 
 }  // namespace

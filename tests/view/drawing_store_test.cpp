@@ -79,6 +79,20 @@ TEST(DrawingStore, ADamagedFileIsDrawnAgain) {
     }
 }
 
+TEST(DrawingStore, ALinkInItsPlaceIsReplacedAndNotWrittenThrough) {
+    const ScratchFolder folder;
+    const ScratchFolder outside;
+    WriteFile(outside / "precious", "weeks of work");
+    DrawingStore store(folder.Path());
+    const QString name = DrawingStore::NameOf("<svg/>", "400x300");
+    std::filesystem::create_symlink(outside / "precious", folder / name.toStdString());
+    store.Keep(name, Gradient({400, 300}, QImage::Format_RGB32));
+    store.Flush();
+    EXPECT_EQ(ReadFile(outside / "precious"), "weeks of work");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / name.toStdString()));
+    EXPECT_FALSE(store.Find(name).isNull());
+}
+
 TEST(DrawingStore, LetsGoOfWhatWasUsedLongestAgo) {
     const ScratchFolder folder;
     const QImage image = Gradient({300, 300}, QImage::Format_RGB32);

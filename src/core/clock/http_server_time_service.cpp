@@ -1,5 +1,7 @@
 #include "core/clock/http_server_time_service.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/json.h"
@@ -8,6 +10,10 @@ namespace tarvelon {
 namespace {
 
 using std::chrono::milliseconds;
+
+/// No true clock reads earlier than the day this version of the game was made. A reply of 0, of a negative time or of
+/// seconds in place of milliseconds lands before it, and taken for today it would fine the player for half a century.
+constexpr DateTime MadeOn = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1);
 
 struct TimeReply {
     std::optional<std::int64_t> timestamp;
@@ -24,8 +30,11 @@ DateTime ReadTime(const HttpResponse& response) {
         throw std::runtime_error("timestamp field not found in response");
     }
     const std::chrono::sys_time<milliseconds> time{milliseconds(*timestamp)};
-    if (time < floor<milliseconds>(FirstDateTime) || time > floor<milliseconds>(LastDateTime)) {
+    if (time > floor<milliseconds>(LastDateTime)) {
         throw std::runtime_error("timestamp is outside the calendar");
+    }
+    if (time < floor<milliseconds>(MadeOn)) {
+        throw std::runtime_error(fmt::format("timestamp {} is earlier than this version of the game", *timestamp));
     }
     return time;
 }

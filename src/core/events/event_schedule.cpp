@@ -55,6 +55,11 @@ void EventSchedule::RecordStart(int eventId) {
     Save();
 }
 
+void EventSchedule::FollowTheClockBack(const ClockWentBack& back) {
+    _history.FinishPreviousEventTime = back.Start(_history.FinishPreviousEventTime);
+    Save();
+}
+
 void EventSchedule::RecordFinish(double now) {
     _history.FinishPreviousEventTime = now;
     Save();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/clock/i_time_provider.h"
 #include "core/state/tarvelon_event_state.h"
 
 namespace tarvelon {
@@ -28,6 +29,7 @@ public:
     std::optional<int> ChooseNext() const;
     void RecordStart(int eventId);
     void RecordFinish(double now);
+    void FollowTheClockBack(const ClockWentBack& back);
 
     int StartedCount() const { return _history.StartedEventsCount; }
     bool HasShownFirstInfo() const { return _history.FirstEventInfoState == FirstEventInfoState::Shown; }

@@ -1,5 +1,7 @@
 #include "core/events/game_event_data_provider.h"
 
+#include <utility>
+
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/clock/i_time_provider.h"
 #include "core/cutscenes/i_cutscenes_service.h"
@@ -50,7 +52,24 @@ GameEventDataProvider::GameEventDataProvider(const TarvelonWorldModelsRegistry& 
       _leaderboards(leaderboards),
       _cutscenes(cutscenes),
       _remoteSettings(remoteSettings),
-      _schedule(gameModel, registry, loader) {}
+      _schedule(gameModel, registry, loader),
+      _clockWentBack(time.WentBack.Subscribe(this, &GameEventDataProvider::FollowTheClockBack)) {}
+
+void GameEventDataProvider::FollowTheClockBack(const ClockWentBack& back) {
+    if (!_isInitialized) {
+        // What is stored is brought back once it is read.
+        _clockWentBackBeforeLoading = back;
+        return;
+    }
+    _schedule.FollowTheClockBack(back);
+    if (_state) {
+        _state->StartEventTime = back.Start(_state->StartEventTime);
+        if (_state->LeaderboardState) {
+            _state->LeaderboardState->FollowTheClockBack(back);
+        }
+        SaveActiveEventState();
+    }
+}
 
 void GameEventDataProvider::Tick() {
     if (!_isInitialized || !IsQuietMoment()) {
@@ -121,6 +140,9 @@ Task<> GameEventDataProvider::LoadWhenSettingsAreReady() {
     }
     _schedule.Load(_gameState, _worlds);
     _isInitialized = true;
+    if (const auto back = std::exchange(_clockWentBackBeforeLoading, std::nullopt)) {
+        FollowTheClockBack(*back);
+    }
 }
 
 void GameEventDataProvider::ResumeSavedEvent() {

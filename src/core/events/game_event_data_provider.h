@@ -64,6 +64,7 @@ private:
     /// Reports the result to attribution, and gives the player's place.
     int ReportResult();
     void WipeWorld(int worldId);
+    void FollowTheClockBack(const ClockWentBack& back);
 
     const TarvelonWorldModelsRegistry& _registry;
     TarvelonGameWorldsProcessor& _processor;
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<ILeaderboardGenerator> _generator;
     bool _isInitialized = false;
     TaskScope _tasks;
+    std::optional<ClockWentBack> _clockWentBackBeforeLoading;
+    Subscription _clockWentBack;
 };
 
 }  // namespace tarvelon

@@ -57,6 +57,7 @@ TarvelonGameStateDataProvider::TarvelonGameStateDataProvider(const ShopModel& sh
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     _sceneUpgradesCostFactor = LeftAfterDiscounts(PermanentUpgrade::ReduceSceneUpgradesCosts);
     CountUp(SessionNumberKey);
+    _clockWentBack = time.WentBack.Subscribe(this, &TarvelonGameStateDataProvider::FollowTheClockBack);
 }
 
 int TarvelonGameStateDataProvider::SavedActiveWorldId() const {
@@ -329,6 +330,16 @@ void TarvelonGameStateDataProvider::CountUp(std::string_view key) {
 
 void TarvelonGameStateDataProvider::SaveState() {
     _statesLoader.SaveGameState(_state);
+}
+
+void TarvelonGameStateDataProvider::FollowTheClockBack(const ClockWentBack& back) {
+    if (const auto opened = ParseNumber<double>(Trim(_preferences.GetString(FreeChestLastOpenTimeKey)))) {
+        SaveText(_preferences, FreeChestLastOpenTimeKey, NumberText(back.Start(*opened)));
+    }
+    for (auto* usages : {&_state.DoubleActiveIncomeUsagesTime, &_state.DoublePassiveIncomeUsagesTime}) {
+        std::ranges::transform(*usages, usages->begin(), [&back](double time) { return back.Start(time); });
+    }
+    SaveState();
 }
 
 }  // namespace tarvelon

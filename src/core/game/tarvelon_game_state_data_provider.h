@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock/i_time_provider.h"
 #include "core/game/i_game_state_data_provider.h"
 #include "engine/ports/i_preferences.h"
 
@@ -85,6 +86,7 @@ private:
     float LeftAfterDiscounts(PermanentUpgrade kind) const;
     void CountUp(std::string_view key);
     void SaveState();
+    void FollowTheClockBack(const ClockWentBack& back);
 
     const ShopModel& _shopModel;
     ITimeProvider& _time;
@@ -97,6 +99,7 @@ private:
     int _currentWorldId;
     bool _isProcessingPaused = false;
     float _sceneUpgradesCostFactor = 1;
+    Subscription _clockWentBack;
 };
 
 }  // namespace tarvelon

@@ -45,7 +45,9 @@ void TarvelonGameWorldsProcessor::Tick() {
     if (isClockSettled && !_game.IsProcessingPaused() && current != _worldProcessors.end()) {
         // A listener may remove the processor in the middle of its step.
         const auto processor = current->second;
-        processor->Process(_time.TotalSeconds());
+        if (const auto back = processor->Process(_time.TotalSeconds())) {
+            _time.WentBack.Raise(*back);
+        }
     }
 }
 

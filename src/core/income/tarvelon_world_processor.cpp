@@ -22,19 +22,19 @@ TarvelonWorldProcessor::TarvelonWorldProcessor(std::shared_ptr<TarvelonWorldData
     _state.SetDirty();
 }
 
-void TarvelonWorldProcessor::Process(double currentTime) {
+std::optional<ClockWentBack> TarvelonWorldProcessor::Process(double currentTime) {
     if (_state.AbsenceIncome > 0) {
-        return;
+        return std::nullopt;
     }
     if (_state.HasDelayedUpgrades) {
         CompleteDelayedUpgrades(currentTime);
     }
     const double deltaTime = currentTime - _state.LastProcessTime;
     if (deltaTime < 0) {
-        StepBack(currentTime, deltaTime);
-    } else {
-        StepForward(currentTime, deltaTime);
+        return StepBack(currentTime, deltaTime);
     }
+    StepForward(currentTime, deltaTime);
+    return std::nullopt;
 }
 
 double TarvelonWorldProcessor::GetChapterIncomeFactor() const {
@@ -65,7 +65,7 @@ void TarvelonWorldProcessor::CompleteDelayedUpgrades(double now) {
     }
 }
 
-void TarvelonWorldProcessor::StepBack(double now, double deltaTime) {
+std::optional<ClockWentBack> TarvelonWorldProcessor::StepBack(double now, double deltaTime) {
     log::Error("Try to process world {} with negative delta time = {}!", _model.WorldId, NumberText(deltaTime));
     _state.SetDirty();
     RecalcIncomePerSecond(now, FullRecalcMinDeltaTimeSec);
@@ -73,23 +73,31 @@ void TarvelonWorldProcessor::StepBack(double now, double deltaTime) {
         const double fined = _state.CurrentValue - CalcInactivePassiveIncome(-deltaTime);
         _state.CurrentValue = -deltaTime < MaxNegativeNoNegativeFineDeltaTimeSec ? std::max(0.0, fined) : fined;
     }
-    if (-deltaTime >= MaxNegativeNoNegativeFineDeltaTimeSec) {
-        BringWaitsForward(-deltaTime);
-    }
     _state.LastProcessTime = now;
+    if (-deltaTime < MaxNegativeNoNegativeFineDeltaTimeSec) {
+        return std::nullopt;
+    }
+    const ClockWentBack back{.now = now, .seconds = -deltaTime};
+    BringWaitsForward(back);
+    return back;
 }
 
 /// A wait that began on a clock that was years ahead would otherwise last for years once the clock is put right.
-void TarvelonWorldProcessor::BringWaitsForward(double seconds) {
+void TarvelonWorldProcessor::BringWaitsForward(const ClockWentBack& back) {
     for (InstalledUpgradeInfo& entry : _state.InstalledUpgrades) {
         if (entry.IsDelayed()) {
             entry.EndUpgradingTimeSec =
-                std::max<std::int64_t>(entry.EndUpgradingTimeSec - Saturate<std::int64_t>(seconds), 1);
+                Saturate<std::int64_t>(back.End(static_cast<double>(entry.EndUpgradingTimeSec)));
         }
     }
     if (_state.MovingChapterEndTimeSec > 0) {
-        _state.MovingChapterEndTimeSec = std::max(_state.MovingChapterEndTimeSec - seconds, 1.0);
+        _state.MovingChapterEndTimeSec = back.End(_state.MovingChapterEndTimeSec);
     }
+    for (ActiveBonus& bonus : _state.ActiveBonuses) {
+        bonus.StartTime = back.Start(bonus.StartTime);
+    }
+    _state.ChangeActiveStateTime = back.Start(_state.ChangeActiveStateTime);
+    _state.SetDirty();
     _nextArrival = 0;
 }
 

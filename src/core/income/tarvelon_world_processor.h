@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock/i_time_provider.h"
 #include "core/income/base_income.h"
 
 namespace tarvelon {
@@ -20,14 +21,16 @@ public:
 
     const TarvelonWorldData& WorldData() const { return *_worldData; }
 
-    void Process(double currentTime);
+    /// Tells when it found the clock a day or more behind the world's last step, having brought the world's own waits
+    /// back with it.
+    std::optional<ClockWentBack> Process(double currentTime);
     /// What the content notes for the current chapter, or 1. The income does not depend on it.
     double GetChapterIncomeFactor() const;
 
 private:
     void CompleteDelayedUpgrades(double now);
-    void StepBack(double now, double deltaTime);
-    void BringWaitsForward(double seconds);
+    std::optional<ClockWentBack> StepBack(double now, double deltaTime);
+    void BringWaitsForward(const ClockWentBack& back);
     void StepForward(double now, double deltaTime);
 
     void RecalcIncomePerSecond(double now, double deltaTime);

@@ -20,6 +20,14 @@ LeaderboardState::LeaderboardState(std::string eventId, double duration, double 
       _maxScore(maxScore),
       _actorStates(std::move(actors)) {}
 
+void LeaderboardState::FollowTheClockBack(const ClockWentBack& back) {
+    _startTime = back.Start(_startTime);
+    LastUpdateTime = back.Start(LastUpdateTime);
+    for (LeaderboardActorState& actor : _actorStates) {
+        actor.LastProcessingTime = back.Start(actor.LastProcessingTime);
+    }
+}
+
 std::optional<LeaderboardState> LeaderboardState::DeserializeFromJson(std::string_view json) {
     try {
         return serializer::from_string_json<LeaderboardState>(json);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/clock/i_time_provider.h"
 #include "engine/record.h"
 
 namespace tarvelon {
@@ -56,6 +57,8 @@ public:
     const std::vector<LeaderboardActorState>& ActorStates() const { return _actorStates; }
     int ActorsCount() const { return static_cast<int>(_actorStates.size()); }
     const LeaderboardActorState& GetActorState(int index) const { return _actorStates.at(index); }
+    /// Its times go back with the clock, so that its actors neither stand still nor leap.
+    void FollowTheClockBack(const ClockWentBack& back);
     /// Scores have changed since the actors were last sorted.
     bool IsDirty() const { return _isDirty; }
     void SetDirty(bool isDirty) { _isDirty = isDirty; }

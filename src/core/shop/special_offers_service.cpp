@@ -40,7 +40,8 @@ SpecialOffersService::SpecialOffersService(ShopService& shopService, ICutscenesS
       _preferences(preferences),
       _noAdsOfferLastActivationTime(LoadSaleStart(preferences)),
       _memesPackViewIndex(std::clamp(preferences.GetInt(MemesPackIndexKey, LastMemePicture), 0, LastMemePicture)),
-      _purchases(shopService.InnapPurchased.Subscribe(this, &SpecialOffersService::ShopServiceOnInnapPurchased)) {}
+      _purchases(shopService.InnapPurchased.Subscribe(this, &SpecialOffersService::ShopServiceOnInnapPurchased)),
+      _clockWentBack(timeProvider.WentBack.Subscribe(this, &SpecialOffersService::FollowTheClockBack)) {}
 
 float SpecialOffersService::NoAdsOfferSaleTimeLeftSec() const {
     return _model.SaleDurationSeconds -
@@ -150,6 +151,18 @@ void SpecialOffersService::OpenStoredOffer(const InnapInfo& offer) {
 void SpecialOffersService::SetOfferAvailable(bool available) {
     _activeOfferAvailable = available;
     SpecialOfferStateChanged.Raise(available);
+}
+
+void SpecialOffersService::FollowTheClockBack(const ClockWentBack& back) {
+    _state.AcitveSpecialOfferStartTime = back.Start(_state.AcitveSpecialOfferStartTime);
+    _state.Save(_preferences);
+    if (_noAdsOfferLastActivationTime > 0) {
+        _noAdsOfferLastActivationTime = back.Start(_noAdsOfferLastActivationTime);
+        SaveText(_preferences, NoAdsOfferLastActivationTimeKey, NumberText(_noAdsOfferLastActivationTime));
+    }
+    if (_activeOffer && _activeOfferAvailable) {
+        OpenStoredOffer(_activeOffer->Info());
+    }
 }
 
 void SpecialOffersService::ShopServiceOnInnapPurchased(const std::string& id, bool) {

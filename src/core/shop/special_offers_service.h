@@ -40,6 +40,7 @@ private:
     void OpenStoredOffer(const InnapInfo& offer);
     void SetOfferAvailable(bool available);
     void ShopServiceOnInnapPurchased(const std::string& id, bool success);
+    void FollowTheClockBack(const ClockWentBack& back);
 
     const ShopModel& _model;
     ShopService& _shopService;
@@ -57,6 +58,7 @@ private:
     bool _activeOfferAvailable = false;
     bool _wasNoAdsOfferOnSale = false;
     Subscription _purchases;
+    Subscription _clockWentBack;
     TaskScope _tasks;
 };
 

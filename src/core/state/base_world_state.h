@@ -36,7 +36,7 @@ public:
     /// Income has been booked up to this time.
     double LastProcessTime = 0;
     bool HasDelayedUpgrades = false;
-    /// Where an id is listed twice, the first entry counts.
+    /// One entry an upgrade; a loaded world that lists one twice keeps the higher level.
     std::vector<InstalledUpgradeInfo> InstalledUpgrades;
 
     bool IsDirty = true;

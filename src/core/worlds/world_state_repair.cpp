@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/clock/i_time_provider.h"
 #include "engine/log.h"
@@ -26,7 +27,26 @@ void RepairChapter(TarvelonWorldState& state, const TarvelonWorldModel& model) {
     }
 }
 
+/// An upgrade listed twice would count its levels twice. The entry with the higher level stands, in the first's place.
+void KeepOneEntryPerUpgrade(std::vector<InstalledUpgradeInfo>& entries) {
+    std::map<std::string, std::size_t, std::less<>> firsts;
+    std::vector<InstalledUpgradeInfo> kept;
+    kept.reserve(entries.size());
+    for (InstalledUpgradeInfo& entry : entries) {
+        const auto [first, isNew] = firsts.try_emplace(entry.Id, kept.size());
+        InstalledUpgradeInfo& held = isNew ? kept.emplace_back() : kept[first->second];
+        if (isNew || entry.Level > held.Level) {
+            held = std::move(entry);
+        }
+    }
+    if (kept.size() < entries.size()) {
+        log::Error("The world lists an upgrade more than once; each keeps its higher level");
+    }
+    entries = std::move(kept);
+}
+
 void RepairUpgrades(TarvelonWorldState& state, const TarvelonWorldModel& model) {
+    KeepOneEntryPerUpgrade(state.InstalledUpgrades);
     for (auto& entry : state.InstalledUpgrades) {
         const auto* upgrade = model.GetUpgradeModel(entry.Id);
         const int maxLevel = upgrade ? upgrade->MaxLevel : LargestCounter;

@@ -16,6 +16,9 @@ struct HttpRequest {
     std::string body;
     std::string contentType;
     double timeoutSeconds = 10;
+    /// A streamed reply that brings fewer bytes than this a second, over any `slowSeconds`, fails as a time-out does.
+    double leastBytesPerSecond = 0;
+    double slowSeconds = 30;
 };
 
 struct HttpResponse {

@@ -28,6 +28,8 @@ Task<std::string> WebBundles::Fetch(std::string fileName, const ByteSink& sink) 
     HttpRequest request;
     request.url = _folderUrl + (_folderUrl.ends_with('/') ? "" : "/") + fileName;
     request.timeoutSeconds = LongestSilenceSeconds;
+    request.leastBytesPerSecond = _floor.bytes_per_second;
+    request.slowSeconds = _floor.seconds;
     auto stream = _http.Stream(std::move(request), sink);
     const HttpResponse response = co_await stream;
     co_return response.error;

@@ -4,9 +4,18 @@
 #include <string>
 
 #include "engine/interface.h"
+#include "engine/record.h"
 #include "platform/network/http_client.h"
 
 namespace tarvelon {
+
+/// The slowest that a download may go.
+struct DownloadFloor {
+    double bytes_per_second = 4096;
+    double seconds = 30;
+
+    TARVELON_RECORD(bytes_per_second, seconds)
+};
 
 /// Where bundles come from.
 class IBundleSource : public Interface {
@@ -29,13 +38,16 @@ private:
 /// The same files on any web server.
 class WebBundles final : public IBundleSource {
 public:
-    WebBundles(HttpClient& http, std::string folderUrl) : _http(http), _folderUrl(std::move(folderUrl)) {}
+    /// A download slower than `floor` over any span of it fails, so that the next start tries again.
+    WebBundles(HttpClient& http, std::string folderUrl, const DownloadFloor& floor)
+        : _http(http), _folderUrl(std::move(folderUrl)), _floor(floor) {}
 
     Task<std::string> Fetch(std::string fileName, const ByteSink& sink) override;
 
 private:
     HttpClient& _http;
     std::string _folderUrl;
+    DownloadFloor _floor;
 };
 
 }  // namespace tarvelon

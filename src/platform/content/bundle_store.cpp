@@ -1,12 +1,11 @@
 #include "platform/content/bundle_store.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "engine/json.h"
 #include "engine/log.h"
 #include "toolkit/crypto.h"
-#include "view/qt_text.h"
+#include "toolkit/file_replacement.h"
 
 namespace tarvelon {
 namespace {
@@ -25,7 +24,13 @@ std::optional<std::string_view> BundleNameOf(std::string_view reference) {
     return reference.substr(0, reference.find('/'));
 }
 
-bool FileMatches(const std::filesystem::path& path, const std::string& sha256) {
+/// Reads nothing that is not an ordinary file of the listed size: a device or a disk-sized file stands there as well.
+bool FileMatches(const std::filesystem::path& path, std::int64_t size, const std::string& sha256) {
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(path, unreadable) ||
+        std::filesystem::file_size(path, unreadable) != static_cast<std::uintmax_t>(size) || unreadable) {
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
@@ -53,7 +58,7 @@ BundleStore::BundleStore(const IContent& content, std::unique_ptr<IBundleSource>
         Bundle& bundle = _bundles[name];
         bundle.fileName = name + ".rcc";
         bundle.listing = listing;
-        if (FileMatches(_cacheFolder / bundle.fileName, listing.sha256)) {
+        if (FileMatches(_cacheFolder / bundle.fileName, listing.size, listing.sha256)) {
             bundle.pack.emplace(_cacheFolder / bundle.fileName);
         }
     }
@@ -104,29 +109,26 @@ Task<> BundleStore::RunDownload(Bundle& bundle) {
 Task<> BundleStore::Install(Bundle& bundle) {
     const auto path = _cacheFolder / bundle.fileName;
     create_directories(_cacheFolder);
-    // It takes its name only at the commit; until then an interruption leaves nothing behind.
-    QSaveFile file(ToQString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw std::runtime_error(file.errorString().toStdString());
-    }
+    FileReplacement file(path);
     crypto::Sha256 sum;
     const ByteSink store = [&](std::string_view bytes) {
-        const auto count = std::ssize(bytes);
-        if (file.pos() + count > bundle.listing.size || file.write(bytes.data(), count) != count) {
+        if (file.Size() + std::ssize(bytes) > bundle.listing.size || !file.Write(bytes)) {
             return false;
         }
         sum.Add(bytes);
         bundle.latestDownload->PercentComplete =
-            static_cast<float>(file.pos()) / static_cast<float>(bundle.listing.size);
+            static_cast<float>(file.Size()) / static_cast<float>(bundle.listing.size);
         return true;
     };
     auto fetch = _source->Fetch(bundle.fileName, store);
     const std::string error = co_await fetch;
-    if (!error.empty() || sum.Hex() != bundle.listing.sha256) {
-        throw std::runtime_error(error.empty() ? "it is not the file that the catalogue lists" : error);
+    if (!file.Error().empty() || !error.empty() || sum.Hex() != bundle.listing.sha256) {
+        throw std::runtime_error(!file.Error().empty() ? file.Error()
+                                 : error.empty()       ? "it is not the file that the catalogue lists"
+                                                       : error);
     }
-    if (!file.commit()) {
-        throw std::runtime_error(file.errorString().toStdString());
+    if (!file.Commit()) {
+        throw std::runtime_error(file.Error());
     }
     bundle.pack.emplace(path);
 }

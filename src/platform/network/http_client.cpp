@@ -53,6 +53,8 @@ Task<HttpResponse> HttpClient::Exchange(HttpRequest request, Timeout timeout, co
         co_return Failure("the address is not a web address");
     }
     double deadline = engine::UnscaledTime() + request.timeoutSeconds;
+    double spanStart = engine::UnscaledTime();
+    double spanBytes = 0;
     while (_device.IsInternetReachable()) {
         co_await NextFrame();
         const QByteArray bytes = reply->bytesAvailable() > 0 ? reply->readAll() : QByteArray();
@@ -64,6 +66,15 @@ Task<HttpResponse> HttpClient::Exchange(HttpRequest request, Timeout timeout, co
         }
         if (timeout == Timeout::Silence && !bytes.isEmpty()) {
             deadline = engine::UnscaledTime() + request.timeoutSeconds;
+        }
+        spanBytes += static_cast<double>(bytes.size());
+        if (const double span = engine::UnscaledTime() - spanStart;
+            timeout == Timeout::Silence && span >= request.slowSeconds) {
+            if (spanBytes < request.leastBytesPerSecond * span) {
+                co_return Failure(fmt::format("the reply came at {:.0f} bytes a second", spanBytes / span));
+            }
+            spanStart += span;
+            spanBytes = 0;
         }
         if (engine::UnscaledTime() >= deadline) {
             co_return Failure("the request timed out");

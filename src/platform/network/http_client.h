@@ -22,8 +22,8 @@ public:
 
     Task<HttpResponse> Send(HttpRequest request) override;
 
-    /// For a reply of any length: its body goes to `sink`, which must outlive the task, and the request's time-out
-    /// bounds each silence instead of the whole.
+    /// For a reply of any length: its body goes to `sink`, which must outlive the task, the request's time-out bounds
+    /// each silence instead of the whole, and its least rate every span of `slowSeconds`.
     Task<HttpResponse> Stream(HttpRequest request, const ByteSink& sink);
 
     bool IsBusy() const;

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/numbers.h"
 #include "engine/scope_exit.h"
 
 namespace tarvelon {
@@ -16,15 +18,52 @@ namespace fs = std::filesystem;
 // SQLite takes a file that is shorter than its header for an empty database, and writes over it.
 constexpr std::uintmax_t HeaderSize = 100;
 
-/// Moves a database and its journal to the first free name, which it returns.
-fs::path MoveAside(const fs::path& path) {
-    std::string aside = path.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside); ++number) {
-        aside = fmt::format("{}.unreadable.{}", path.string(), number);
+/// Besides the first copy kept aside, so many of the latest; a store that breaks at every start fills no disk.
+constexpr int LatestKept = 3;
+
+/// The number of every later copy kept aside of the database at `path`, "<path>.unreadable.<number>".
+std::vector<int> NumberedCopies(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".unreadable.";
+    std::vector<int> numbers;
+    std::error_code unlisted;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), unlisted)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) {
+            if (const auto number = ParseNumber<int>(std::string_view(name).substr(prefix.size()))) {
+                numbers.push_back(*number);
+            }
+        }
     }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+void MoveWithJournal(const fs::path& from, const std::string& to) {
     for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (const std::string part = path.string() + suffix; fs::exists(part)) {
-            fs::rename(part, aside + suffix);
+        if (const std::string part = from.string() + suffix; fs::exists(part)) {
+            fs::rename(part, to + suffix);
+        }
+    }
+}
+
+/// Moves a database and its journal aside, never over an earlier copy, and returns the name it took. The first copy
+/// stays; of the later ones only the latest few.
+fs::path MoveAside(const fs::path& path) {
+    const std::string first = path.string() + ".unreadable";
+    if (!fs::exists(first)) {
+        MoveWithJournal(path, first);
+        return first;
+    }
+    const std::vector<int> numbers = NumberedCopies(path);
+    const int next = numbers.empty() ? 2 : std::max(numbers.back(), 1) + 1;
+    const std::string aside = fmt::format("{}.{}", first, next);
+    MoveWithJournal(path, aside);
+    for (const int number : numbers) {
+        if (number <= next - LatestKept) {
+            for (const char* suffix : {"-wal", "-shm", ""}) {
+                std::error_code gone;
+                fs::remove(fmt::format("{}.{}{}", first, number, suffix), gone);
+            }
         }
     }
     return aside;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/crypto.h"
+#include "toolkit/file_replacement.h"
 
 namespace tarvelon {
 namespace {
@@ -96,29 +97,18 @@ void DrawingStore::Write(const QString& name, const QImage& image) const {
     }
     std::error_code fault;
     create_directories(_folder, fault);
-    const auto path = _folder / name.toStdString();
-    // Written beside it and then renamed, so that no reader meets half an image.
-    auto partial = path;
-    partial += "." + std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
-    {
-        const Header header{.width = image.width(),
-                            .height = image.height(),
-                            .format = image.format(),
-                            .bytesPerLine = static_cast<qint32>(image.bytesPerLine())};
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        // A stream writes bytes.
-        // NOLINTBEGIN(*-reinterpret-cast)
-        file.write(reinterpret_cast<const char*>(&header), sizeof header);
-        file.write(reinterpret_cast<const char*>(image.constBits()), static_cast<std::streamsize>(image.sizeInBytes()));
-        // NOLINTEND(*-reinterpret-cast)
-        if (!file.flush()) {
-            remove(partial, fault);
-            return;
-        }
-    }
-    rename(partial, path, fault);
-    if (fault) {
-        remove(partial, fault);
+    const Header header{.width = image.width(),
+                        .height = image.height(),
+                        .format = image.format(),
+                        .bytesPerLine = static_cast<qint32>(image.bytesPerLine())};
+    FileReplacement file(_folder / name.toStdString());
+    // A file holds bytes.
+    // NOLINTBEGIN(*-reinterpret-cast)
+    const bool isWritten =
+        file.Write({reinterpret_cast<const char*>(&header), sizeof header}) &&
+        file.Write({reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes())});
+    // NOLINTEND(*-reinterpret-cast)
+    if (!isWritten || !file.Commit()) {
         return;
     }
     MakeRoom();
