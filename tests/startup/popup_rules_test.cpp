@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
+#include "services/mmp.h"
 #include "support/played_world.h"
 #include "ui/popups/bonuses/watch_ad_for_gold_popup.h"
 #include "ui/popups/chapters/chapters_all_popup.h"
@@ -87,8 +88,14 @@ TEST_F(PopupRules, AnEpisodeThatCostsNothingIsNotReportedAsBought) {
     Click("unlockEpisodeButton");
     Play("wait 1");
 
+    // What a paid one would report, to show that such reports are kept.
+    mmp::spend_scrolls("priced episode", "4", 100, 0);
+    Play("wait 1");
+
     EXPECT_TRUE(screen::Service<TarvelonWorldDataProvider>().IsWorldUnlocked(2));
-    EXPECT_THAT(ReadFile(data.Path() / "events.jsonl"), Not(HasSubstr("extra episode")));
+    const std::string reports = ReadFile(data.Path() / "events.jsonl");
+    EXPECT_THAT(reports, HasSubstr("priced episode"));
+    EXPECT_THAT(reports, Not(HasSubstr("extra episode")));
 }
 
 }  // namespace
