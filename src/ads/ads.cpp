@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
+#include "engine/scope_exit.h"
 #include "services/analytics.h"
 #include "services/mmp.h"
 #include "services/older/application.h"
@@ -83,6 +84,12 @@ Task<bool> ads::watch_rewarded_and_wait() {
     co_return co_await answer.Wait();
 }
 
+void ads::stop_waiting_for_rewarded() {
+    if (m_is_waiting_for_rewarded) {
+        m_rewarded_watch.CancelAll();
+    }
+}
+
 void ads::watch_rewarded_async(callback on_watched, float maxStartTimeoutSec) {
     m_timed_watch.Restart(run_rewarded_with_timeout(std::move(on_watched), maxStartTimeoutSec));
 }
@@ -151,7 +158,11 @@ Task<> ads::run_interstitial(callback on_ready) {
 }
 
 Task<> ads::run_rewarded(callback on_watched) {
-    co_await WaitUntil([this] { return is_rewarded_ads_available(); });
+    {
+        m_is_waiting_for_rewarded = true;
+        const ScopeExit waited([this] { m_is_waiting_for_rewarded = false; });
+        co_await WaitUntil([this] { return is_rewarded_ads_available(); });
+    }
     co_await show_rewarded(on_watched, clock::scaled);
     reset_interstitial_ads_cooldown(!Preferences().HasKey(c_first_interstitial_ad_shown));
 }

@@ -33,6 +33,10 @@ public:
     void watch_rewarded(callback on_watched);
     /// The same for a task. A watch that was replaced ends with false.
     Task<bool> watch_rewarded_and_wait();
+    /// A rewarded watch has begun, and no advertisement has been ready for it yet.
+    bool is_waiting_for_rewarded() const { return m_is_waiting_for_rewarded; }
+    /// Ends a rewarded watch that is still waiting, as a new watch would; one on show goes on.
+    void stop_waiting_for_rewarded();
     /// Gives up when nothing is available in time, counts unscaled time, and leaves the interstitial cooldown alone.
     void watch_rewarded_async(callback on_watched, float maxStartTimeoutSec);
 
@@ -67,6 +71,7 @@ private:
     float m_interstitials_cooldown = DefaultInterstitialCooldown;
     bool m_inter_ads_initialized = false;
     bool m_is_attribution_allows_initerstitial_ads = false;
+    bool m_is_waiting_for_rewarded = false;
 
     TaskScope m_countdown;
     TaskScope m_interstitial_watch;

@@ -47,6 +47,12 @@ auto& Pick(Items& items) {
     return items[Range(0, static_cast<int>(std::size(items)))];
 }
 
+/// One of `items`, or null when there are none.
+template <class Items>
+auto* PickIfAny(Items& items) {
+    return std::size(items) == 0 ? nullptr : &Pick(items);
+}
+
 template <class Items>
 void Shuffle(Items& items) {
     const int count = static_cast<int>(std::size(items));

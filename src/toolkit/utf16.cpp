@@ -14,9 +14,13 @@ std::string Convert(std::string input, const char* from, const char* to) {
     std::size_t unread = input.size();
     std::size_t room = output.size();
     iconv_t converter = iconv_open(to, from);
-    iconv(converter, &read, &unread, &write, &room);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the failure value that iconv_open is documented to return
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        throw std::range_error(std::string("There is no converter from ") + from + " to " + to);
+    }
+    const std::size_t converted = iconv(converter, &read, &unread, &write, &room);
     iconv_close(converter);
-    if (unread > 0) {
+    if (converted == static_cast<std::size_t>(-1) || unread > 0) {
         throw std::range_error(std::string("The text is not ") + from);
     }
     output.resize(output.size() - room);

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Between the game's UTF-8 and UTF-16 bytes without a byte-order mark. Ill-formed text throws `std::range_error`.
+/// Between the game's UTF-8 and UTF-16 bytes without a byte-order mark. Ill-formed text, and a system without the
+/// converter, throw `std::range_error`.
 namespace tarvelon::utf16 {
 
 enum class ByteOrder { Little, Big };

@@ -73,6 +73,19 @@ TEST_F(Content, APlantedFaultIsNamedByFilePathAndKind) {
         {world, upgrade + "/Icon", "lost.svg", "$.UpgradesSetsByChapter[0].Upgrades[0].Icon: there is no \"lost.svg\""},
         {"models/cutscenes/world_0.json", "/CutScenes/0/Requirements/ChapterIndex", 99,
          "$.CutScenes[0].Requirements.ChapterIndex: never comes"},
+        // Content that the screens would otherwise look up in vain.
+        {world, "/LevelViewsByChapter", nlohmann::json::array(),
+         "$.LevelViewsByChapter: needs an entry for every chapter"},
+        {world, "/ChapterViews", nlohmann::json::array(), "$.ChapterViews: needs an entry for every chapter"},
+        {"models/worlds/world_20.json", "/MainWorldIdRequired", 7, "$.MainWorldIdRequired: names no campaign"},
+        {"models/cards.json", "/CardBacksByRarity", nlohmann::json::array(),
+         "$.CardBacksByRarity: needs an entry for every rarity"},
+        {"models/cards.json", "/CardsSetsBaselineModel/CardsExchangeByRarity", nlohmann::json::array(),
+         "$.CardsSetsBaselineModel.CardsExchangeByRarity: needs an entry for every rarity"},
+        {"models/leaderboards.json", "/_leaderboardTemplates/0/ActorTemplates", nlohmann::json::array(),
+         "$._leaderboardTemplates[0]: needs at least one of ActorTemplates"},
+        {world, "/GoalsPresets/Presets/1/ItemId", "lost",
+         "$.GoalsPresets.Presets[1]: the world has no level 5 of \"lost\""},
     };
     for (const auto& [file, pointer, value, fault] : cases) {
         content.overrides.clear();

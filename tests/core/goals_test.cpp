@@ -155,5 +155,26 @@ TEST_F(Goals, ADrawnGoalIsSizedByTheIncome) {
     EXPECT_THAT(errors, ElementsAre("Cannot create upgrade goal! Switch to default goal!"));
 }
 
+TEST_F(Goals, AGoalWhoseRecordShrankUnderneathReadsAsNothingAndIsNeverWritten) {
+    StartWith({{Goal::TapScreen, 1}, {Goal::SpendIncome, 500}, {Goal::ReceiveIncome, 60}});
+    const auto shown = Service().GetActiveGoals();
+    ASSERT_EQ(shown.size(), 3);
+
+    // A restart or a repair may replace the record's list while the screens still hold the goals.
+    std::vector kept{State().ActiveGoals.front()};
+    State().ActiveGoals.swap(kept);
+    kept = {};
+    Tap();
+    RunFor(1);
+
+    EXPECT_EQ(Service().GoalsCount(), 1);
+    EXPECT_EQ(Service().GetActiveGoal(2), nullptr);
+    EXPECT_FALSE(shown[2]->IsFulfilled());
+    EXPECT_EQ(shown[2]->Reward(), 0);
+    EXPECT_EQ(shown[2]->Progress(), 0);
+    EXPECT_FALSE(Service().GatherGoalReward(2));
+    EXPECT_TRUE(shown[0]->IsFulfilled());
+}
+
 }  // namespace
 }  // namespace tarvelon

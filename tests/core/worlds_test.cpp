@@ -190,5 +190,29 @@ TEST_F(Roads, AFinaleCutOffByClosingTheGameIsStillOwed) {
     EXPECT_THAT(shown, ElementsAre("finale"));
 }
 
+TEST_F(Roads, ALookupOfWhatTheContentLacksIsLoggedAndFallsBack) {
+    Start();
+    const struct {
+        std::function<bool()> fallsBack;
+        std::string error;
+    } cases[] = {
+        {[&] { return !game.Worlds.GetEventModel(404); }, "There is no event in world 404"},
+        {[&] { return !game.Worlds.WorldModels[0].FirstLevelView(); }, "World 0 has no levels"},
+        {[&] {
+             Game().SetEquippedShieldId("shield", -1);
+             return !Game().GetEquippedShieldId(-1);
+         },
+         "Cannot equip a shield in socket -1"},
+    };
+    game.Worlds.WorldModels[0].LevelViewsByChapter.clear();
+    for (const auto& [fallsBack, error] : cases) {
+        errors.clear();
+        bool fellBack = false;
+        EXPECT_NO_THROW(fellBack = fallsBack()) << error;
+        EXPECT_TRUE(fellBack) << error;
+        EXPECT_THAT(errors, ElementsAre(error));
+    }
+}
+
 }  // namespace
 }  // namespace tarvelon

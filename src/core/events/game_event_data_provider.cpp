@@ -201,7 +201,11 @@ void GameEventDataProvider::FinishEvent() {
 }
 
 bool GameEventDataProvider::HasPlayerEntered() const {
-    return _world.IsEvent() || _worlds.GetWorldData(_state->EventWorldId, false)->State;
+    if (_world.IsEvent()) {
+        return true;
+    }
+    const auto event = _state ? _worlds.GetWorldData(_state->EventWorldId, false) : nullptr;
+    return event && event->State;
 }
 
 int GameEventDataProvider::ReportResult() {

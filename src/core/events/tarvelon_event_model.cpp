@@ -12,7 +12,13 @@ namespace {
 RewardSet DrawPrize(const RewardTemplate& prize, const std::string& shieldId = {}) {
     RewardSet set = prize.EvaluateSet(0, 1);
     if (!shieldId.empty()) {
-        set.Rewards.front() = {Reward::Shield, 1, shieldId};
+        // The shield takes the first prize's place, or is the whole prize where the draw gave nothing.
+        const RewardInfo shield{Reward::Shield, 1, shieldId};
+        if (set.Rewards.empty()) {
+            set.Rewards.push_back(shield);
+        } else {
+            set.Rewards.front() = shield;
+        }
     }
     return set;
 }

@@ -80,8 +80,13 @@ bool TarvelonGameStateDataProvider::SwitchToWorld(int worldId) {
         return false;
     }
     const bool isFirstVisit = !_worlds.HasWorldState(worldId);
+    const auto world = _worlds.GetWorldData(worldId, true);
+    if (!world) {
+        log::Error("Cannot switch to world {}: it has no model", worldId);
+        return false;
+    }
     _isProcessingPaused = true;
-    if (_worlds.GetWorldData(worldId, true)->Model.IsMainWorld) {
+    if (world->Model.IsMainWorld) {
         EnterCampaign(worldId, isFirstVisit);
     }
     ActiveWorldChangeRequested.Raise(worldId);
@@ -239,6 +244,10 @@ std::optional<std::string> TarvelonGameStateDataProvider::GetEquippedShieldId(in
 }
 
 void TarvelonGameStateDataProvider::SetEquippedShieldId(std::optional<std::string> shieldId, int index) {
+    if (index < 0) {
+        log::Error("Cannot equip a shield in socket {}", index);
+        return;
+    }
     auto& sockets = _state.EquippedShieldIds;
     sockets.resize(std::max(std::ssize(sockets), std::ptrdiff_t{index} + 1));
     std::erase(_state.NewShieldIds, shieldId);

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "engine/enum_names.h"
+#include "engine/lookup.h"
 #include "toolkit/double_formater.h"
 
 namespace tarvelon {
@@ -11,14 +14,28 @@ namespace {
 constexpr std::string_view GoalNameKeyPostfix = "_goal_name";
 constexpr std::string_view GoalDescriptionKeyPostfix = "_goal_description";
 
+/// What a place that is gone reads as.
+const ActiveGoalState Missing{.TargetValue = std::numeric_limits<double>::infinity()};
+
 }  // namespace
+
+const ActiveGoalState& ActiveGoal::State() const {
+    const ActiveGoalState* const state = ItemAt(_savedGoals(), _index);
+    return state ? *state : Missing;
+}
+
+bool ActiveGoal::IsFulfilled() const {
+    const ActiveGoalState& state = State();
+    return state.CurrentValue >= state.TargetValue;
+}
 
 float ActiveGoal::Progress() const {
     if (IsFulfilled()) {
         return 1;
     }
-    const double done = _state.CurrentValue - _state.StartValue;
-    return done > 0 ? static_cast<float>(done / (_state.TargetValue - _state.StartValue)) : 0;
+    const ActiveGoalState& state = State();
+    const double done = state.CurrentValue - state.StartValue;
+    return done > 0 ? static_cast<float>(done / (state.TargetValue - state.StartValue)) : 0;
 }
 
 std::string ActiveGoal::DefaultIcon() const {
@@ -39,14 +56,14 @@ std::string ActiveGoal::ValueFormated() const {
         case Goal::CollectPrayers:
         case Goal::TapScreen:
         case Goal::UpgradeItem:
-            return DoubleFormater::GetGroupedValue(_state.TargetValue);
+            return DoubleFormater::GetGroupedValue(State().TargetValue);
         case Goal::ActiveIncomeDuration:
-            return fmt::format("{:.1f}", _state.TargetValue);
+            return fmt::format("{:.1f}", State().TargetValue);
         case Goal::DoubleActivePrayers:
         case Goal::DoublePassivePrayers:
             return {};
         default:
-            return DoubleFormater::GetFormatedValue(_state.TargetValue);
+            return DoubleFormater::GetFormatedValue(State().TargetValue);
     }
 }
 

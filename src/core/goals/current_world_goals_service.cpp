@@ -8,6 +8,7 @@
 #include "core/shop/i_shop_service.h"
 #include "engine/engine.h"
 #include "engine/enum_names.h"
+#include "engine/lookup.h"
 #include "engine/waits.h"
 #include "services/mmp.h"
 
@@ -35,14 +36,20 @@ void CurrentWorldGoalsService::Initialize() {
 
 void CurrentWorldGoalsService::Tick() {
     for (int index = 0; index < GoalsCount(); ++index) {
-        SetValue(index, ValueAfterFrame(SavedGoals()[index]));
+        SetValue(index, ValueAfterFrame(*SavedGoal(index)));
     }
     _previousWorldIncomeValue = _world.CurrentIncome();
 }
 
+int CurrentWorldGoalsService::GoalsCount() const {
+    return static_cast<int>(std::min(_goals.size(), SavedGoals().size()));
+}
+
 std::vector<const IGoal*> CurrentWorldGoalsService::GetActiveGoals() const {
     std::vector<const IGoal*> goals;
-    std::ranges::transform(_goals, std::back_inserter(goals), [](const IGoal& goal) { return &goal; });
+    for (int index = 0; index < GoalsCount(); ++index) {
+        goals.push_back(&_goals[index]);
+    }
     return goals;
 }
 
@@ -51,7 +58,8 @@ const IGoal* CurrentWorldGoalsService::GetActiveGoal(int index) const {
 }
 
 int CurrentWorldGoalsService::FulfilledGoalsCount() const {
-    return static_cast<int>(std::ranges::count_if(_goals, &ActiveGoal::IsFulfilled));
+    const auto goals = GetActiveGoals();
+    return static_cast<int>(std::ranges::count_if(goals, &IGoal::IsFulfilled));
 }
 
 bool CurrentWorldGoalsService::GatherGoalReward(int index) {
@@ -63,7 +71,7 @@ bool CurrentWorldGoalsService::GatherGoalReward(int index) {
     _world.CurrentWorldState().CurrentValue += goal->Reward();
 
     if (const auto next = GenerateGoal()) {
-        SavedGoals()[index] = *next;
+        *SavedGoal(index) = *next;
         if (next->GoalType == Goal::ReceiveIncome) {
             _previousWorldIncomeValue = _world.CurrentIncome();
         }
@@ -78,7 +86,7 @@ bool CurrentWorldGoalsService::GatherGoalReward(int index) {
 void CurrentWorldGoalsService::RegenerateAllGoals() {
     for (int index = 0; index < GoalsCount(); ++index) {
         if (const auto next = GenerateGoal()) {
-            SavedGoals()[index] = *next;
+            *SavedGoal(index) = *next;
         }
     }
 }
@@ -109,7 +117,7 @@ void CurrentWorldGoalsService::FollowBonuses(IWorldBonusesService& bonuses) {
 
 void CurrentWorldGoalsService::OnUpgradeBought(const std::string& upgradeId, int /*previousLevel*/, int newLevel) {
     for (int index = 0; index < GoalsCount(); ++index) {
-        if (const auto& goal = SavedGoals()[index]; goal.GoalType == Goal::UpgradeItem && goal.ItemId == upgradeId) {
+        if (const auto& goal = *SavedGoal(index); goal.GoalType == Goal::UpgradeItem && goal.ItemId == upgradeId) {
             SetValue(index, newLevel);
         }
     }
@@ -149,13 +157,18 @@ std::optional<ActiveGoalState> CurrentWorldGoalsService::GenerateGoal() {
 
 void CurrentWorldGoalsService::RebuildList() {
     _goals.clear();
-    for (const ActiveGoalState& goal : SavedGoals()) {
-        _goals.emplace_back(goal, _templates);
+    for (int index = 0; index < std::ssize(SavedGoals()); ++index) {
+        _goals.emplace_back(
+            [this]() -> const auto& { return SavedGoals(); }, index, _templates);
     }
 }
 
 std::vector<ActiveGoalState>& CurrentWorldGoalsService::SavedGoals() const {
     return _world.CurrentWorldState().ActiveGoals;
+}
+
+ActiveGoalState* CurrentWorldGoalsService::SavedGoal(int index) const {
+    return index < GoalsCount() ? ItemAt(SavedGoals(), index) : nullptr;
 }
 
 double CurrentWorldGoalsService::ValueAfterFrame(const ActiveGoalState& goal) const {
@@ -176,17 +189,22 @@ double CurrentWorldGoalsService::ValueAfterFrame(const ActiveGoalState& goal) co
 }
 
 void CurrentWorldGoalsService::Advance(Goal kind, double amount) {
-    const auto first = std::ranges::find(_goals, kind, &ActiveGoal::GoalType);
-    if (first != _goals.end()) {
-        const auto index = static_cast<int>(first - _goals.begin());
-        SetValue(index, SavedGoals()[index].CurrentValue + amount);
+    for (int index = 0; index < GoalsCount(); ++index) {
+        if (const ActiveGoalState& goal = *SavedGoal(index); goal.GoalType == kind) {
+            SetValue(index, goal.CurrentValue + amount);
+            return;
+        }
     }
 }
 
 void CurrentWorldGoalsService::SetValue(int index, double value) {
-    const bool wasFulfilled = _goals[index].IsFulfilled();
-    SavedGoals()[index].CurrentValue = value;
-    if (_goals[index].IsFulfilled() != wasFulfilled) {
+    ActiveGoalState* const goal = SavedGoal(index);
+    if (!goal) {
+        return;
+    }
+    const bool wasFulfilled = goal->CurrentValue >= goal->TargetValue;
+    goal->CurrentValue = value;
+    if ((goal->CurrentValue >= goal->TargetValue) != wasFulfilled) {
         GoalFulfilled.Raise(index);
     }
 }

@@ -33,7 +33,8 @@ public:
 
     std::vector<const IGoal*> GetActiveGoals() const override;
     const IGoal* GetActiveGoal(int index) const override;
-    int GoalsCount() const override { return static_cast<int>(_goals.size()); }
+    /// The goals that both the list and the current record hold.
+    int GoalsCount() const override;
     int FulfilledGoalsCount() const override;
     bool GatherGoalReward(int index) override;
     void RegenerateAllGoals() override;
@@ -49,6 +50,8 @@ private:
     void RebuildList();
 
     std::vector<ActiveGoalState>& SavedGoals() const;
+    /// Null past the end of the list or of the record.
+    ActiveGoalState* SavedGoal(int index) const;
     double ValueAfterFrame(const ActiveGoalState& goal) const;
     void Advance(Goal kind, double amount);
     void SetValue(int index, double value);
@@ -57,7 +60,7 @@ private:
     const TarvelonGameModel& _gameModel;
     ICurrentWorldDataProvider& _world;
     PermanentFactors _factors;
-    /// Parallel to the saved goals, or empty.
+    /// The screens' view of the saved goals, one a place; empty until the record is filled.
     std::deque<ActiveGoal> _goals;
     double _previousWorldIncomeValue = -1;
     Subscriptions _subscriptions;

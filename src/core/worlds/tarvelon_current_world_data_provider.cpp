@@ -8,6 +8,7 @@
 #include "core/worlds/progress_reports.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace tarvelon {
 
@@ -46,12 +47,19 @@ void TarvelonCurrentWorldDataProvider::InitCurrentWorldData(int worldId) {
         _statesLoader.SaveActiveWorldIndex(worldId);
     }
     Bind(worldId);
-    progress_reports::Campaign(IsMainWorld() ? *_world : *_worlds.GetWorldData(_game.MainWorldId(), true));
+    if (const auto campaign = IsMainWorld() ? _world : _worlds.GetWorldData(_game.MainWorldId(), true)) {
+        progress_reports::Campaign(*campaign);
+    }
     _lastSaveFrame = engine::FrameCount();
 }
 
 bool TarvelonCurrentWorldDataProvider::CanEnter(int worldId) const {
-    const auto& eventData = _worlds.Registry().GetWorldModel(worldId)->EventData;
+    const TarvelonWorldModel* world = _worlds.Registry().GetWorldModel(worldId);
+    if (!world) {
+        log::Error("There is no world {} to go on in", worldId);
+        return false;
+    }
+    const auto& eventData = world->EventData;
     if (!eventData) {
         return true;
     }

@@ -21,6 +21,14 @@ TarvelonWorldModel::Upgrades UpgradesOf(const TarvelonUpgradesSet* set) {
 
 }  // namespace
 
+const std::string* TarvelonWorldModel::FirstLevelView() const {
+    if (LevelViewsByChapter.empty()) {
+        log::Error("World {} has no levels", WorldId);
+        return nullptr;
+    }
+    return &LevelViewsByChapter.front();
+}
+
 WorldType TarvelonWorldModel::Type() const {
     if (IsMainWorld) {
         return WorldType::Campaign;

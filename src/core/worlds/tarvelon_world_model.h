@@ -92,6 +92,8 @@ public:
     bool IsCampaignWorld() const { return IsMainWorld; }
     bool IsExtraWorld() const { return !IsEvent() && !IsMainWorld; }
     WorldType Type() const;
+    /// The level of the first chapter, whose bundle is the world's; null, with an error logged, without levels.
+    const std::string* FirstLevelView() const;
 
     const CharacterLevelsRewardsModel* ActualCharacterLevelsRewardsModel() const;
 

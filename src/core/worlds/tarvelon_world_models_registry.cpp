@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/lookup.h"
 
 namespace tarvelon {
@@ -16,6 +17,15 @@ void TarvelonWorldModelsRegistry::Add(TarvelonWorldModel model) {
 const TarvelonWorldModel* TarvelonWorldModelsRegistry::GetWorldModel(int worldId) const {
     const auto* world = FindBy(WorldModels, &TarvelonWorldModel::WorldId, worldId);
     return world ? world : FindBy(EventModels, &TarvelonWorldModel::WorldId, worldId);
+}
+
+const TarvelonEventModel* TarvelonWorldModelsRegistry::GetEventModel(int worldId) const {
+    const auto* world = FindBy(EventModels, &TarvelonWorldModel::WorldId, worldId);
+    if (!world) {
+        log::Error("There is no event in world {}", worldId);
+        return nullptr;
+    }
+    return &*world->EventData;
 }
 
 void TarvelonWorldModelsRegistry::ListIds() {

@@ -15,6 +15,9 @@ public:
     void Add(TarvelonWorldModel model);
 
     const TarvelonWorldModel* GetWorldModel(int worldId) const;
+    /// The event that is played in that world; null, with an error logged, when there is none. A saved event may
+    /// name a world that the content no longer has.
+    const TarvelonEventModel* GetEventModel(int worldId) const;
 
     /// Event worlds come last.
     const std::vector<int>& AvailableWorldsIds() const { return _availableWorldIds; }

@@ -38,7 +38,9 @@ void BaseScenePrayer::SetPraying(bool isPraying) {
     if (isPraying) {
         _routines.Start(Pray());
     } else if (std::exchange(_isPraying, false)) {
-        _animator->Play(random::Pick(_idleStates));
+        if (const auto* idle = random::PickIfAny(_idleStates)) {
+            _animator->Play(*idle);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include "engine/log.h"
 #include "engine/lookup.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
@@ -37,6 +38,15 @@ std::string BuildNumberNote() {
     return number ? fmt::format(" ({})", *number) : "";
 }
 
+/// Null, with an error logged, when the sound was not set up before the boot.
+IAudioService* Audio() {
+    IAudioService* audio = IAudioService::Instance();
+    if (!audio) {
+        log::Error("The boot found no sound service");
+    }
+    return audio;
+}
+
 /// The log's time stamps then tell how long a start has taken.
 void LogWhenDrawn(const QQuickItem& screen, const char* what) {
     const auto note = [what] { log::Info("{} is drawn", what); };
@@ -64,7 +74,9 @@ Task<> startup_screen::boot() {
     coroutines::instance().execute(analytics::events_dispatcher());
     application::instance().initialize_save_data();
     show_loading(10);
-    IAudioService::Instance()->PlayOneShot(_bell_sound, true);
+    if (IAudioService* audio = Audio()) {
+        audio->PlayOneShot(_bell_sound, true);
+    }
     preload_chapter_intro();
     show_loading(20);
     co_await ask_for_consent();
@@ -107,7 +119,11 @@ Task<> startup_screen::download_active_world() {
     if (!world || !world->Model.IsDLC) {
         co_return;
     }
-    const std::string& reference = world->Model.LevelViewsByChapter.front();
+    const std::string* first = world->Model.FirstLevelView();
+    if (!first) {
+        co_return;
+    }
+    const std::string reference = *first;
     if (DLCHelper::CheckISDownloadRequired(reference) == DLCHelper::DLCDownloadState::Required) {
         co_await WaitUntil([] { return internet_connection::valid(); });
         co_await show_download(reference, id);
@@ -144,8 +160,9 @@ Task<> startup_screen::enter_game() {
 // The scene plays the chapter's intro in the frame that it appears. Asked for now, it is decoded by then.
 void startup_screen::preload_chapter_intro() {
     const auto& intros = _currentWorld->CurrentWorldModel().IntroSoundsByChapter;
-    if (const std::string* intro = ItemAt(intros, _currentWorld->CurrentChapterId())) {
-        IAudioService::Instance()->Preload(*intro);
+    const std::string* intro = ItemAt(intros, _currentWorld->CurrentChapterId());
+    if (IAudioService* audio = Audio(); intro && audio) {
+        audio->Preload(*intro);
     }
 }
 

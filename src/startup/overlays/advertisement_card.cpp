@@ -5,7 +5,9 @@
 namespace tarvelon {
 
 Task<bool> AdvertisementCard::Play(int turn, AdFormat format, double seconds) {
-    ShowPoster(_posterNames.at(turn % _posterNames.size()));
+    if (!_posterNames.empty()) {
+        ShowPoster(_posterNames[turn % _posterNames.size()]);
+    }
     setVisible(true);
     double left = seconds;
     while (!_isClosed) {

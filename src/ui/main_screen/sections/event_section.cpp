@@ -3,6 +3,7 @@
 #include "core/events/tarvelon_event_model.h"
 #include "core/remote_settings/remote_settings.h"
 #include "core/state/tarvelon_event_state.h"
+#include "engine/log.h"
 #include "ui/popups/chapters/world_travel.h"
 #include "ui/popups/events/event_rewards_popup.h"
 #include "ui/popups/events/finish_event_popup.h"
@@ -39,7 +40,12 @@ void EventSection::Awake() {
 }
 
 void EventSection::ShowEventButton(bool isNew) {
-    _eventButtonIcon->SetSource(_events->ActiveEventModel()->IconReference);
+    const TarvelonEventModel* event = _events->ActiveEventModel();
+    if (!event) {
+        log::Error("The event button was asked for while no event runs");
+        return;
+    }
+    _eventButtonIcon->SetSource(event->IconReference);
     _eventButton->setVisible(true);
     _eventTimer->StartTimer(static_cast<float>(_events->EventDurationLeftSeconds()));
     _eventBubbleRoot->setVisible(isNew);
@@ -66,9 +72,13 @@ void EventSection::OnNewEventStarted() {
 }
 
 Task<> EventSection::ShowNewEventPopupWhenReady() {
-    const int eventWorldId = _events->ActiveEventState()->EventWorldId;
+    const auto event = _events->ActiveEventState();
+    if (!event) {
+        log::Error("The new event's popup was asked for while no event runs");
+        co_return;
+    }
     StartNewEventPopup* popup = co_await Popups().Preload<StartNewEventPopup>();
-    popup->Init(eventWorldId);
+    popup->Init(event->EventWorldId);
     co_await WaitForClearScreen();
     if (_events->IsEventAvailable()) {
         Popups().Show<StartNewEventPopup>();

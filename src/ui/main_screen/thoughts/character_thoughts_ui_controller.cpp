@@ -115,7 +115,13 @@ void CharacterThoughtsUIController::ShowUpgrade() {
         setVisible(false);
         return;
     }
-    _icon->SetSource(_dataProvider->CurrentWorldModel().GetUpgradeModel(*upgradeId)->Icon.Reference);
+    const TarvelonUpgradeInfo* upgrade = _dataProvider->CurrentWorldModel().GetUpgradeModel(*upgradeId);
+    if (!upgrade) {
+        log::Error("Cannot show thoughts bubble: the world has no upgrade {}", *upgradeId);
+        setVisible(false);
+        return;
+    }
+    _icon->SetSource(upgrade->Icon.Reference);
     _root->setVisible(true);
     _animator->SetBool("Visible", true);
 }

@@ -1,5 +1,6 @@
 #include "ui/main_screen/widgets/quick_time_bonus_ui_controller.h"
 
+#include "engine/log.h"
 #include "engine/random.h"
 #include "ui_framework/feedback.h"
 #include "view/animation/motions.h"
@@ -69,7 +70,11 @@ void QuickTimeBonusUIController::Dress(const std::string& boosterId) {
         _handsIcon->SetSource(booster->Icon);
         SetRingColor(_boosterProgressColor);
     } else {
-        _handsIcon->SetSource(random::Pick(_handsSprites));
+        if (const auto* hands = random::PickIfAny(_handsSprites)) {
+            _handsIcon->SetSource(*hands);
+        } else {
+            log::Error("The quick-time bonus has no pictures of hands");
+        }
         SetRingColor(_generalProgressColor);
     }
 }

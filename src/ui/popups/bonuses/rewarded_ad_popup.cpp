@@ -11,7 +11,7 @@ void RewardedAdPopup::Construct(IShopService& shopService, IWorldBonusesService&
 }
 
 void RewardedAdPopup::CloseButtonEventHandler() {
-    if (!_isWatching && !_isBlocked) {
+    if (MayLeave() && !_isBlocked) {
         BasePopup::CloseButtonEventHandler();
     }
 }
@@ -20,7 +20,7 @@ void RewardedAdPopup::BindButtons(const Buttons& buttons, const char* missedLine
     _buttons = buttons;
     _missedLine = missedLine;
     _buttons.decline->OnClick(this, &RewardedAdPopup::OnDeclined);
-    _buttons.watch->OnClick(this, [this] { _tasks.Restart(Watch()); });
+    _buttons.watch->OnClick(this, [this] { _watch.Restart(Watch()); });
     _buttons.free->OnClick(this, [this] { OnAccepted(false); });
 }
 
@@ -35,6 +35,11 @@ void RewardedAdPopup::OnEnable() {
     });
 }
 
+void RewardedAdPopup::OnDisable() {
+    _popupCloses.Reset();
+    StopWaitingForAd();
+}
+
 void RewardedAdPopup::ShowButtons() {
     _buttons.decline->setVisible(!_isBlocked && !IsFree());
     _buttons.watch->setVisible(!_isBlocked && !IsFree());
@@ -47,6 +52,10 @@ void RewardedAdPopup::BlockClosing() {
 }
 
 void RewardedAdPopup::OnDeclined() {
+    if (!MayLeave()) {
+        return;
+    }
+    StopWaitingForAd();
     Decline();
     CloseButtonEventHandler();
 }
@@ -57,13 +66,10 @@ void RewardedAdPopup::OnAccepted(bool watched) {
 }
 
 Task<> RewardedAdPopup::Watch() {
-    // A watch waits for as long as no advertisement is ready, and the player could not leave meanwhile.
-    bool watched = false;
-    if (ads::instance().is_rewarded_ads_available()) {
-        SetWatching(true);
-        watched = co_await ads::instance().watch_rewarded_and_wait();
-        SetWatching(false);
-    }
+    // The watch button may still look ready for a moment after the last advertisement has gone: the offer then waits.
+    SetWatching(true);
+    const bool watched = co_await ads::instance().watch_rewarded_and_wait();
+    SetWatching(false);
     if (watched) {
         OnAccepted(true);
     } else {
@@ -74,8 +80,20 @@ Task<> RewardedAdPopup::Watch() {
 
 void RewardedAdPopup::SetWatching(bool isWatching) {
     _isWatching = isWatching;
-    _buttons.decline->SetInteractable(!isWatching);
     _buttons.watch->SetInteractable(!isWatching);
+}
+
+bool RewardedAdPopup::MayLeave() const {
+    return !_isWatching || ads::instance().is_waiting_for_rewarded();
+}
+
+void RewardedAdPopup::StopWaitingForAd() {
+    if (_isWatching && ads::instance().is_waiting_for_rewarded()) {
+        // This task first, so that the watch that is stopped does not count as declined.
+        _watch.CancelAll();
+        ads::instance().stop_waiting_for_rewarded();
+        SetWatching(false);
+    }
 }
 
 }  // namespace tarvelon

@@ -9,7 +9,8 @@ namespace tarvelon {
 
 /// A popup that offers something for a rewarded advertisement. The player declines (which may still pay a plain
 /// amount) or watches; with the no-ads pass there is only one button, which accepts for free. An advertisement that
-/// fails or is cut short counts as declining. The popup closes after either answer.
+/// fails or is cut short counts as declining. The popup closes after either answer. A watch begun before an
+/// advertisement is ready waits for one, while the player may still decline or leave, which ends the wait.
 class RewardedAdPopup : public BasePopup {
     Q_OBJECT
     QML_ANONYMOUS
@@ -40,7 +41,7 @@ protected:
     virtual bool IsFree() const { return HasNoAdsPass(); }
 
     void OnEnable() override;
-    void OnDisable() override { _popupCloses.Reset(); }
+    void OnDisable() override;
 
     bool HasNoAdsPass() const { return _shopService->HasNoADSPass(); }
     bool IsWatching() const { return _isWatching; }
@@ -56,12 +57,16 @@ private:
     void OnAccepted(bool watched);
     Task<> Watch();
     void SetWatching(bool isWatching);
+    /// Nothing is on show: no advertisement has come yet, or none was asked for.
+    bool MayLeave() const;
+    void StopWaitingForAd();
 
     Buttons _buttons;
     const char* _missedLine = "";
     bool _isWatching = false;
     bool _isBlocked = false;
     Subscription _popupCloses;
+    TaskScope _watch;
 };
 
 }  // namespace tarvelon

@@ -1,5 +1,7 @@
 #include "ui/popups/cards/card_art.h"
 
+#include "engine/log.h"
+#include "engine/lookup.h"
 #include "engine/waits.h"
 #include "services/downloads/dlc_helper.h"
 #include "view/drawing/sprite.h"
@@ -16,6 +18,16 @@ Task<> LoadCardArt(Sprite* sprite, std::string reference) {
         }
     }
     sprite->SetSource(reference);
+}
+
+Task<> LoadCardBack(Sprite* sprite, const std::vector<std::string>& backsByRarity, int rarity) {
+    const std::string* back = ItemAt(backsByRarity, rarity);
+    if (!back) {
+        log::Error("There is no card back for rarity {}", rarity);
+        sprite->SetSource("");
+        co_return;
+    }
+    co_await LoadCardArt(sprite, *back);
 }
 
 }  // namespace tarvelon

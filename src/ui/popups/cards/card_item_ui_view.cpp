@@ -16,7 +16,7 @@ void CardItemUIView::SetCard(const CollectibleCardsModel::CollectibleCard& card)
     _cardName->SetKey(card.CardId);
     SetRarity(static_cast<int>(card.Rarity));
     _loading.Restart(LoadCardArt(_image, card.IconReference));
-    _loading.Start(LoadCardArt(_back, _cardsService->Model().CardBacksByRarity.at(_rarity)));
+    _loading.Start(LoadCardBack(_back, _cardsService->Model().CardBacksByRarity, _rarity));
     UpdateView();
 }
 

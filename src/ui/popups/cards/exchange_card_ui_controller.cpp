@@ -5,6 +5,8 @@
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/worlds/i_current_world_data_provider.h"
 #include "engine/enum_names.h"
+#include "engine/log.h"
+#include "engine/lookup.h"
 #include "ui/popups/cards/card_art.h"
 #include "ui/popups/rewards/chest_kind.h"
 
@@ -32,18 +34,26 @@ void ExchangeCardUIController::Awake() {
 }
 
 void ExchangeCardUIController::OnEnable() {
-    _routines.Start(LoadCardArt(_cardBack, _cardsService->Model().CardBacksByRarity.at(_rarity)));
-    _chest->SetSource(ChestKind::Of(ChestIds.at(static_cast<std::size_t>(Terms().RewardChest))).icon);
+    _routines.Start(LoadCardBack(_cardBack, _cardsService->Model().CardBacksByRarity, _rarity));
+    if (!Terms()) {
+        log::Error("Duplicates of rarity {} cannot be exchanged: the cards have no terms for it", _rarity);
+        _collectButton->SetInteractable(false);
+        return;
+    }
+    _chest->SetSource(ChestKind::Of(ChestIds.at(static_cast<std::size_t>(Terms()->RewardChest))).icon);
     UpdateState();
 }
 
-const CollectibleCardsModel::CardsExchangeInfo& ExchangeCardUIController::Terms() const {
-    return _cardsService->Model().ActualCollectiblesModel().CardsExchangeByRarity.at(_rarity);
+const CollectibleCardsModel::CardsExchangeInfo* ExchangeCardUIController::Terms() const {
+    return ItemAt(_cardsService->Model().ActualCollectiblesModel().CardsExchangeByRarity, _rarity);
 }
 
 void ExchangeCardUIController::UpdateState() {
+    if (!Terms()) {
+        return;
+    }
     const int duplicates = _cardsService->CardsDuplicatesByRarity(Rarity());
-    const int required = Terms().DuplicatesRequired;
+    const int required = Terms()->DuplicatesRequired;
     _totalAmountValue->SetText(std::to_string(duplicates));
     _progressAmountValue->SetText(fmt::format("{}/{}", std::min(duplicates, required), required));
     _progressFillImage->SetFillAmount(static_cast<double>(duplicates) / required);
@@ -51,11 +61,11 @@ void ExchangeCardUIController::UpdateState() {
 }
 
 void ExchangeCardUIController::OnCardsExchange() {
-    if (!_cardsService->RemoveCardsDuplicatesByRarity(Rarity(), Terms().DuplicatesRequired)) {
+    if (!Terms() || !_cardsService->RemoveCardsDuplicatesByRarity(Rarity(), Terms()->DuplicatesRequired)) {
         return;
     }
     const double income = _currentWorldDataProvider->CurrentWorldState().BasePassiveIncomePerSecond;
-    const RewardSet rewards = _shopModel->GetChestRewardTemplate(Terms().RewardChest).EvaluateSet(income, 1);
+    const RewardSet rewards = _shopModel->GetChestRewardTemplate(Terms()->RewardChest).EvaluateSet(income, 1);
     _bonusesService->ApplyRewards(rewards, true, "cards", std::string(EnumName(Rarity())), "spent duplicates");
     _cardsService->SaveState();
     UpdateState();

@@ -36,7 +36,8 @@ protected:
 
 private:
     CardRarity Rarity() const { return static_cast<CardRarity>(_rarity); }
-    const CollectibleCardsModel::CardsExchangeInfo& Terms() const;
+    /// Null when the content has none for this rarity.
+    const CollectibleCardsModel::CardsExchangeInfo* Terms() const;
     void UpdateState();
     void OnCardsExchange();
 

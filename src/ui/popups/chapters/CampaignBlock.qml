@@ -26,7 +26,7 @@ CampaignBlockUIController {
     CampaignTab { id: hero; x: 24; y: 14; enabled: false }
     HeadingText { id: name; x: 196; y: 26; width: 660; height: 70; size: 54; face: Label.Title; align: Qt.AlignLeft }
     Label { id: percent; x: 196; y: 100; width: 660; align: Qt.AlignLeft; color: Theme.fadedInk }
-    ChapterList { id: chapters; x: 16; y: 176 }
+    ChapterList { id: chapters; x: 16; y: 176; inList: true }
     Item {
         id: locked
         y: 176

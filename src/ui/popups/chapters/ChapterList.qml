@@ -3,6 +3,7 @@ import Tarvelon.View
 import Tarvelon.Ui
 
 CampaignChapters {
+    id: chapters
     pages: pictures
     chapterDescription: description
     chapterFactor: factor.label
@@ -25,8 +26,16 @@ CampaignChapters {
     height: offer.y + offer.height
 
     LevelPages { id: pictures }
-    Tag { id: factor; x: 716 - width; y: 34; size: 30; icon: "mote" }
-    BodyText { id: description; x: 40; y: pictures.height; width: parent.width - 80; height: 88; size: 30 }
+    Tag { id: factor; x: 716 - width; y: 34; size: 30; icon: "mote"; visible: !chapters.inList }
+    BodyText {
+        id: description
+        x: 40
+        y: pictures.height
+        width: parent.width - 80
+        height: chapters.inList ? 0 : 88
+        size: 30
+        visible: false
+    }
     Item {
         id: offer
         y: description.y + description.height + 10
@@ -37,7 +46,7 @@ CampaignChapters {
         PushButton { id: play; anchors.centerIn: parent; width: 460; key: "play" }
         PushButton { id: restart; anchors.centerIn: parent; width: 460; hue: Theme.violet; icon: "restart"; key: "world_restart" }
         PushButton { id: retry; anchors.centerIn: parent; width: 460; hue: Theme.blue; icon: "download"; key: "retry" }
-        LockedNote { id: locked; anchors.centerIn: parent; key: "chapter_locked" }
+        LockedNote { id: locked; anchors.centerIn: parent; key: "chapter_locked"; visible: false }
         DownloadBar { id: download; anchors.centerIn: parent }
         Bar {
             id: progress

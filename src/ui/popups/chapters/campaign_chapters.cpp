@@ -1,5 +1,7 @@
 #include "ui/popups/chapters/campaign_chapters.h"
 
+#include <QPointer>
+
 #include "engine/lookup.h"
 #include "services/mmp.h"
 #include "toolkit/double_formater.h"
@@ -116,20 +118,30 @@ void CampaignChapters::UpdateChapterData() {
     _playCampaignButton->setVisible(_offer == Offer::Play);
     _unlockEpisodeButton->setVisible(_offer == Offer::Unlock);
     _movingBlockRoot->setVisible(_offer == Offer::Moving);
-    _lockedRoot->setVisible(_offer == Offer::Locked);
+    _lockedRoot->setVisible(_offer == Offer::Locked && !_inList);
 
     const int lastOpen = _world->CurrentChapterId() + (_world->CanUnlockNextChapter() ? 1 : 0);
     for (int chapter = 0; chapter < _pages->ChapterViewsCount(); ++chapter) {
         _pages->GetChapterView(chapter).SetUnlocked(chapter <= lastOpen);
     }
-    _chapterDescription->SetKey(selected <= lastOpen ? ChapterKey(WorldId(), selected, "description")
-                                                     : "chapter_not_reached");
+    DrawDescription(selected);
     const auto* tier = ItemAt(_world->Model.ChapterTiers, selected);
     _chapterFactor->SetText("x" + DoubleFormater::GetFormatedValue(tier ? tier->ViewValue : 1, false));
     if (_offer == Offer::Progress) {
         DrawProgress(selected);
     } else if (_offer == Offer::Moving) {
         DrawMoveTimer();
+    }
+}
+
+void CampaignChapters::DrawDescription(int chapterIndex) {
+    // A chapter tells its story once it is reached, and only where its progress is shown.
+    const bool isTold = _offer == Offer::Progress && !_inList;
+    _chapterDescription->setVisible(isTold);
+    if (isTold) {
+        _chapterDescription->SetKey(ChapterKey(WorldId(), chapterIndex, "description"));
+    } else {
+        _chapterDescription->SetText("");
     }
 }
 
@@ -172,7 +184,11 @@ Task<> CampaignChapters::Play() {
     if (IsCurrentWorld()) {
         EnterNextChapter();
     } else {
-        SwitchWorldAfterAd(*_adsService, *_game, WorldId());
+        SwitchWorldAfterAd(*_adsService, *_game, WorldId(), [self = QPointer(this)] {
+            if (self) {
+                self->CampaignEntered.Raise();
+            }
+        });
         CampaignChosen.Raise();
     }
 }

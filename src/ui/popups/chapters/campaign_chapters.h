@@ -37,6 +37,8 @@ class CampaignChapters : public Behaviour {
     TARVELON_FIELD(Label, movingTimeLeft)
     TARVELON_FIELD(Button, speedUpMovingButton)
     TARVELON_FIELD(Label, speedUpMovingButtonText)
+    /// In the list of all campaigns a page tells neither its story, nor its factor, nor what keeps it locked.
+    TARVELON_VALUE(bool, inList, false)
 
 public:
     using Behaviour::Behaviour;
@@ -55,6 +57,8 @@ public:
     Event<> ChapterEntered;
     /// The player is on the way to this campaign from another world.
     Event<> CampaignChosen;
+    /// The player has arrived there, after the interstitial that may come on the way.
+    Event<> CampaignEntered;
     Event<> Restarted;
     Event<> DownloadFailed;
 
@@ -74,6 +78,7 @@ private:
     void Focus(int chaptersAhead);
     Offer FindOffer(int chapterIndex) const;
     void UpdateChapterData();
+    void DrawDescription(int chapterIndex);
     void DrawProgress(int chapterIndex);
     void DrawMoveTimer();
 

@@ -1,11 +1,14 @@
 #include "ui/popups/chapters/chapters_all_popup.h"
 
+#include "engine/log.h"
+
 namespace tarvelon {
 
 void ChaptersAllPopup::Awake() {
     _campaigns.Resize(_registry->AvailableCampaignWorldsIds().size(), _campaignTemplate, _campaignsRoot);
     for (CampaignBlockUIController* block : _campaigns) {
-        _subscriptions += block->Chapters().CampaignChosen.Subscribe(this, &ChaptersAllPopup::CloseButtonEventHandler);
+        // The list stays under the interstitial, and goes once the other campaign is there.
+        _subscriptions += block->Chapters().CampaignEntered.Subscribe(this, &ChaptersAllPopup::CloseButtonEventHandler);
     }
 }
 
@@ -13,12 +16,14 @@ void ChaptersAllPopup::OnEnable() {
     for (std::size_t i = 0; const int worldId : _registry->AvailableCampaignWorldsIds()) {
         _campaigns[i++]->Init(*_registry->GetWorldModel(worldId));
     }
-    _scroll->ScrollTo(ActiveBlock());
+    if (const auto* active = ActiveBlock()) {
+        _scroll->ScrollTo(active);
+    }
 }
 
 void ChaptersAllPopup::FocusOnCurrentOrNextIfAvailableChapter() {
-    if (CampaignChapters& chapters = ActiveBlock()->Chapters(); chapters.isVisible()) {
-        chapters.FocusOnCurrentOrNextIfAvailableChapter();
+    if (const auto* active = ActiveBlock(); active && active->Chapters().isVisible()) {
+        active->Chapters().FocusOnCurrentOrNextIfAvailableChapter();
     }
 }
 
@@ -30,7 +35,12 @@ void ChaptersAllPopup::FocusOnCampaign(int worldId) {
 }
 
 CampaignBlockUIController* ChaptersAllPopup::ActiveBlock() const {
-    return *std::ranges::find_if(_campaigns, &CampaignBlockUIController::IsActive);
+    const auto found = std::ranges::find_if(_campaigns, &CampaignBlockUIController::IsActive);
+    if (found == _campaigns.end()) {
+        log::Error("The campaign being played is not in the list of campaigns");
+        return nullptr;
+    }
+    return *found;
 }
 
 }  // namespace tarvelon

@@ -28,6 +28,7 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Null, with an error logged, when the campaign being played has no block.
     CampaignBlockUIController* ActiveBlock() const;
 
     const TarvelonWorldModelsRegistry* _registry = nullptr;

@@ -23,6 +23,12 @@ void ChaptersPopup::Awake() {
     _subscriptions += _chapters->Restarted.Subscribe([this] { ShowCampaign(_selectedWorldId); });
 }
 
+void ChaptersPopup::OnEnable() {
+    // A player who looked at another campaign and left finds it again; one who moved on finds where they are.
+    const bool isKept = _selectedWorldId >= 0 && _mainWorldIdWhenShown == _game->MainWorldId();
+    ShowCampaign(isKept ? _selectedWorldId : _game->MainWorldId());
+}
+
 void ChaptersPopup::FocusOnNextAvailableCampaign() {
     for (const int worldId : _registry->AvailableCampaignWorldsIds()) {
         if (_worlds->IsWorldUnlocked(worldId) && !_worlds->GetWorldData(worldId, false)->IsFinishRewardGathered()) {
@@ -34,6 +40,7 @@ void ChaptersPopup::FocusOnNextAvailableCampaign() {
 
 void ChaptersPopup::ShowCampaign(int worldId) {
     _selectedWorldId = worldId;
+    _mainWorldIdWhenShown = _game->MainWorldId();
     for (std::size_t i = 0; const int campaignId : _registry->AvailableCampaignWorldsIds()) {
         _campaignUIButtons[i++]->UpdateState(campaignId, campaignId == worldId);
     }

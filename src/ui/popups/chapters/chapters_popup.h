@@ -7,7 +7,8 @@
 
 namespace tarvelon {
 
-/// The chapters of one campaign at a time, with a tab for each campaign. It opens on the one being played.
+/// The chapters of one campaign at a time, with a tab for each campaign. It opens on the campaign last shown, or on
+/// the one being played once that has changed.
 class ChaptersPopup : public BasePopup {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +32,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { ReinitCurrentCampaignState(); }
+    void OnEnable() override;
 
 private:
     void ShowCampaign(int worldId);
@@ -41,7 +42,8 @@ private:
     IWorldsDataProvider* _worlds = nullptr;
     IGameStateDataProvider* _game = nullptr;
     RowList<CampaignUIButton> _campaignUIButtons;
-    int _selectedWorldId = 0;
+    int _selectedWorldId = -1;
+    int _mainWorldIdWhenShown = -1;
 };
 
 }  // namespace tarvelon

@@ -13,12 +13,16 @@ void WorldDownload::Construct(UIService& uiService, IDevice& device) {
 }
 
 bool WorldDownload::IsRequired(const TarvelonWorldModel& world) {
-    return world.IsDLC && DLCHelper::CheckISDownloadRequired(world.LevelViewsByChapter.front()) !=
-                              DLCHelper::DLCDownloadState::NotRequired;
+    const std::string* first = world.IsDLC ? world.FirstLevelView() : nullptr;
+    return first && DLCHelper::CheckISDownloadRequired(*first) != DLCHelper::DLCDownloadState::NotRequired;
 }
 
 void WorldDownload::Begin(const TarvelonWorldModel& world, WhenOffline whenOffline, std::function<void(bool)> onDone) {
-    _tasks.Restart(Download(world.LevelViewsByChapter.front(), whenOffline, std::move(onDone)));
+    if (const std::string* first = world.FirstLevelView()) {
+        _tasks.Restart(Download(*first, whenOffline, std::move(onDone)));
+    } else {
+        onDone(false);
+    }
 }
 
 void WorldDownload::Abandon() {

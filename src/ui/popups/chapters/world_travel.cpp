@@ -18,8 +18,14 @@ Task<> ShowLocationChangeAd(IAdsService* adsService) {
     co_await WaitUntil([flag = isOver.get()] { return *flag; });
 }
 
-void SwitchWorldAfterAd(IAdsService& adsService, IGameStateDataProvider& game, int worldId) {
-    adsService.ShowInterstitial(LocationChangePlacement, [&game, worldId](bool) { game.SwitchToWorld(worldId); });
+void SwitchWorldAfterAd(IAdsService& adsService, IGameStateDataProvider& game, int worldId,
+                        std::function<void()> then) {
+    adsService.ShowInterstitial(LocationChangePlacement, [&game, worldId, then = std::move(then)](bool) {
+        game.SwitchToWorld(worldId);
+        if (then) {
+            then();
+        }
+    });
 }
 
 void EnterEventAfterAd(IAdsService& adsService, IGameStateDataProvider& game, IEventDataProvider& events) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/task.h"
@@ -14,8 +15,9 @@ class UIService;
 /// Ends after the interstitial that may come before a change of place, or at once when none is due.
 Task<> ShowLocationChangeAd(IAdsService* adsService);
 
-/// Switches after that interstitial, whatever becomes of the caller meanwhile.
-void SwitchWorldAfterAd(IAdsService& adsService, IGameStateDataProvider& game, int worldId);
+/// Switches after that interstitial, whatever becomes of the caller meanwhile, and then calls `then` if it is given.
+void SwitchWorldAfterAd(IAdsService& adsService, IGameStateDataProvider& game, int worldId,
+                        std::function<void()> then = {});
 /// The same for the running event's world, unless the event is over by then.
 void EnterEventAfterAd(IAdsService& adsService, IGameStateDataProvider& game, IEventDataProvider& events);
 

@@ -14,7 +14,10 @@ constexpr const char* PackSizes[] = {"", "", "med", "big"};
 RewardSet cheats::DrawRewards(const ShopModel& shop, double incomePerSecond) {
     const RewardInfo prayers{Reward::InGameCurrency, incomePerSecond * 100};
     const RewardInfo gold{Reward::Gold, static_cast<double>(random::Range(10, 100))};
-    const RewardInfo booster{Reward::Booster, static_cast<double>(random::Range(1, 3)), random::Pick(shop.Boosters).Id};
+    const BoosterInfo* const drawn = random::PickIfAny(shop.Boosters);
+    // Without boosters in the shop, more gold comes in their place.
+    const RewardInfo booster =
+        drawn ? RewardInfo{Reward::Booster, static_cast<double>(random::Range(1, 3)), drawn->Id} : gold;
     const RewardInfo cards{Reward::CardsChest, 1, random::Pick(PackSizes)};
     const std::pair<double, RewardSet> below[] = {
         {0.05, {{prayers}}}, {0.1, {{gold}}}, {0.2, {{booster}}}, {0.5, {{cards}}}, {0.75, {{gold, booster}}}};

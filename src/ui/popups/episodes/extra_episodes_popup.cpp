@@ -120,8 +120,10 @@ void ExtraEpisodesPopup::Unlock() {
         return;
     }
     _worlds->UnlockWorld(world.WorldId);
-    mmp::spend_scrolls("extra episode", std::to_string(world.WorldId), world.UnlockPrice,
-                       _shop->Wallet().CurrentGold());
+    if (world.UnlockPrice > 0) {
+        mmp::spend_scrolls("extra episode", std::to_string(world.WorldId), world.UnlockPrice,
+                           _shop->Wallet().CurrentGold());
+    }
     if (WorldDownload::IsRequired(world)) {
         _downloadingProgressRoot->Begin(world, WorldDownload::WhenOffline::AskToConnect, [this](bool isThere) {
             UpdateChapterData();

@@ -32,7 +32,9 @@ void FinishEventPopup::Construct(const TarvelonWorldModelsRegistry& modelsRegist
 
 FinishEventPopup* FinishEventPopup::Init(int eventWorldId, int playerPlace, const RewardSet& rewards) {
     _unopened->Add(rewards.Rewards, "event", fmt::format("leaderboard_{}", playerPlace));
-    _eventGraphics->SetSource(_modelsRegistry->GetWorldModel(eventWorldId)->EventData->PreviewReference);
+    if (const TarvelonEventModel* event = _modelsRegistry->GetEventModel(eventWorldId)) {
+        _eventGraphics->SetSource(event->PreviewReference);
+    }
     _placeText->SetKey(PlayerPlaceDescKey, {std::to_string(playerPlace)});
     _placeValue->SetText(std::to_string(playerPlace));
     _medal->SetSource(MedalOf(playerPlace));

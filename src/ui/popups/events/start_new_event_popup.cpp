@@ -21,7 +21,9 @@ void StartNewEventPopup::Construct(const TarvelonWorldModelsRegistry& modelsRegi
 }
 
 StartNewEventPopup* StartNewEventPopup::Init(int eventWorldId) {
-    _eventGraphics->SetSource(_modelsRegistry->GetWorldModel(eventWorldId)->EventData->PreviewReference);
+    if (const TarvelonEventModel* event = _modelsRegistry->GetEventModel(eventWorldId)) {
+        _eventGraphics->SetSource(event->PreviewReference);
+    }
     _eventName->SetKey(fmt::format("event_{}_name", eventWorldId));
     _eventDesc->SetKey(fmt::format("event_{}_desc", eventWorldId));
     _eventTimer->StartTimer(static_cast<float>(_events->EventDurationLeftSeconds()));

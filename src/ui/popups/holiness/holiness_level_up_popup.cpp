@@ -8,8 +8,9 @@ namespace tarvelon {
 void HolinessLevelUpPopup::OnEnable() {
     const int level = _dataProvider->CurrentCharacterLevel();
     const auto* const model = _dataProvider->CurrentWorldModel().ActualCharacterLevelsRewardsModel();
+    // A level beyond the rewards is still named, with whatever the texts hold for it; only its picture stays.
+    ShowHolinessLevel(level, *_level, *_name);
     if (model && level >= 1 && level <= std::ssize(model->CharacterLevelRewards)) {
-        ShowHolinessLevel(level, *_level, *_name);
         _character->SetSource(model->CharacterLevelRewards[level - 1].Icon);
     }
 }

@@ -15,14 +15,16 @@ struct Fanfare {
     const char* sound;
 };
 
-/// By the number of rewards on show.
+/// By the number of rewards.
 constexpr Fanfare Fanfares[] = {{"reward", "reward_chest", "reward_trumpet"},
                                 {"reward_2x", "reward_chest_2x", "reward_2x_trumpet"},
                                 {"reward_3x", "reward_chest_3x", "reward_3x_trumpet"}};
 constexpr auto RewardChestSoundId = "reward_chest";
 
-const Fanfare& FanfareFor(const RewardSet& rewardSet) {
-    return Fanfares[std::min(rewardSet.Rewards.size(), std::size(Fanfares)) - 1];
+/// More rewards than slots have no fanfare.
+const Fanfare* FanfareFor(const RewardSet& rewardSet) {
+    const std::size_t count = rewardSet.Rewards.size();
+    return count >= 1 && count <= std::size(Fanfares) ? &Fanfares[count - 1] : nullptr;
 }
 
 }  // namespace
@@ -48,8 +50,13 @@ RewardPopup* RewardPopup::Init(const RewardSet& rewardSet, const std::string& pl
         Unpack({rewardSet.First(), placement, sourceId});
     } else {
         Present(rewardSet, placement, sourceId);
-        _animator->Play(FanfareFor(rewardSet).state);
-        feedback::Play(FanfareFor(rewardSet).sound, true);
+        if (const Fanfare* fanfare = FanfareFor(rewardSet)) {
+            _animator->Play(fanfare->state);
+            feedback::Play(fanfare->sound, true);
+        } else {
+            // Without an appear state the rewards are simply there.
+            _rewardsRow->setScale(1);
+        }
     }
     return this;
 }
@@ -92,7 +99,8 @@ void RewardPopup::OpenChest(const Unopened& chest) {
     _chestBody->SetSource(kind.body);
     _chestTop->SetSource(kind.top);
     Present(contents, chest.Placement, chest.SourceId);
-    _animator->Play(FanfareFor(contents).chestState);
+    const Fanfare* fanfare = FanfareFor(contents);
+    _animator->Play(fanfare ? fanfare->chestState : Fanfares[0].chestState);
     feedback::Play(RewardChestSoundId, true);
 }
 

@@ -20,6 +20,7 @@ class RewardPopup : public BasePopup {
     TARVELON_LIST(RewardItemView, rewardViews)
     TARVELON_FIELD(Sprite, chestBody)
     TARVELON_FIELD(Sprite, chestTop)
+    TARVELON_FIELD(QQuickItem, rewardsRow)
 
 public:
     void Construct(const ShopModel& shopModel, IWorldBonusesService& bonusesService,

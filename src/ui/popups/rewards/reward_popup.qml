@@ -8,6 +8,7 @@ RewardPopup {
     rewardViews: [first, second, third]
     chestBody: body
     chestTop: top
+    rewardsRow: row
 
     Overlay {
         openSound: ""

@@ -2,6 +2,8 @@
 
 #include "core/shields/i_shields_service.h"
 #include "core/shop/i_shop_service.h"
+#include "engine/log.h"
+#include "engine/lookup.h"
 #include "services/mmp.h"
 #include "ui/popups/shop/buy_gold_popup.h"
 #include "ui_framework/windows/ui_service.h"
@@ -23,7 +25,12 @@ void ShieldSocketUnlockPopup::Awake() {
 }
 
 int ShieldSocketUnlockPopup::Price() const {
-    return _shopService->ShopModel().ShieldSocketsUnlockPrices.at(_socketIndex);
+    // A socket without a price is open from the start (see the shields service), so it is given for nothing here too.
+    const int* price = ItemAt(_shopService->ShopModel().ShieldSocketsUnlockPrices, _socketIndex);
+    if (!price) {
+        log::Error("Shield socket {} has no price", _socketIndex);
+    }
+    return price ? *price : 0;
 }
 
 void ShieldSocketUnlockPopup::Buy() {

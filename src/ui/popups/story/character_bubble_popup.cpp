@@ -1,13 +1,6 @@
 #include "ui/popups/story/character_bubble_popup.h"
 
-#include "ui_framework/feedback.h"
-
 namespace tarvelon {
-namespace {
-
-constexpr auto SpeechSound = "speech";
-
-}  // namespace
 
 CharacterBubblePopup* CharacterBubblePopup::Init(bool bubbleIsLeft, std::string_view bubbleCharacterId,
                                                  std::string_view bubbleTextKey, int horizontalBubbleStartShift,
@@ -20,8 +13,8 @@ CharacterBubblePopup* CharacterBubblePopup::Init(bool bubbleIsLeft, std::string_
     _characterName->SetKey(bubbleCharacterId);
     _bubbleText->SetKey(bubbleTextKey);
     UpdateBodySize();
+    // The bubble makes no sound of its own, however quickly the lines follow one another.
     _animator->Play("speak");
-    feedback::Play(SpeechSound);
     return this;
 }
 
