@@ -55,8 +55,7 @@ void Animator::SetBool(std::string_view flag, bool value) {
 }
 
 double Animator::NormalizedTime() const {
-    const double length = _current ? _current->Length() : 0;
-    return length > 0 ? (engine::Time() - _enteredAt) / length : 1;
+    return _currentLength > 0 ? (engine::Time() - _enteredAt) / _currentLength : 1;
 }
 
 void Animator::Awake() {
@@ -88,6 +87,7 @@ void Animator::Enter(Clip* clip) {
         left->Halt();
     }
     _enteredAt = engine::Time();
+    _currentLength = clip ? clip->Length() : 0;
     if (clip) {
         clip->Run();
     }

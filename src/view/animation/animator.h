@@ -61,6 +61,8 @@ private:
     Clip* _current = nullptr;
     Clip* _requested = nullptr;
     double _enteredAt = 0;
+    /// Seconds, taken on entering: waits ask for it on every frame, and it walks the clip's animations.
+    double _currentLength = 0;
     std::set<std::string> _triggers;
     std::set<std::string> _flags;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaProperty>
+
 #include "view/behaviour.h"
 
 namespace tarvelon {
@@ -24,8 +26,19 @@ protected:
     void OnEnable() override;
 
 private:
+    /// A number named in `weights`, as read from `of` and written to `to`.
+    struct Joint {
+        QMetaProperty from;
+        QMetaProperty shown;
+        qreal weight;
+    };
+
     void Follow();
     void Copy();
+    /// Looking the numbers up by name on every frame cost more than following them.
+    const std::vector<Joint>& Joints();
+
+    std::vector<Joint> _joints;
 };
 
 }  // namespace tarvelon
