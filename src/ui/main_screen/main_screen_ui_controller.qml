@@ -82,12 +82,12 @@ MainScreenUIController {
             anchors.horizontalCenter: parent.horizontalCenter
             y: top.y + 212
             spacing: 12
+            opacity: screen.uncovered
 
-            ChapterProgress { opacity: screen.uncovered }
+            ChapterProgress {}
             EventBlock { id: eventBlock }
             Row {
                 objectName: "boosters"
-                opacity: screen.uncovered
 
                 BoosterTimer { id: energyBooster; icon: "booster_energy" }
                 BoosterTimer { id: activeBooster; icon: "booster_active" }
