@@ -3,6 +3,7 @@
 #include "core/bonuses/i_world_bonuses_service.h"
 #include "core/cards/i_cards_service.h"
 #include "core/clock/i_time_provider.h"
+#include "core/cutscenes/tarvelon_cutscenes_service.h"
 #include "core/events/i_event_data_provider.h"
 #include "core/game/i_game_state_data_provider.h"
 #include "core/worlds/i_current_world_data_provider.h"
@@ -10,6 +11,7 @@
 #include "engine/ports/i_preferences.h"
 #include "scene/i_hud.h"
 #include "support/played_world.h"
+#include "ui/popups/holiness/holiness_level_up_popup.h"
 #include "view/stage.h"
 #include "view/templates.h"
 #include "view/widgets/button.h"
@@ -139,6 +141,10 @@ TEST_F(MainScreen, AnEventBringsTheShieldsAndItsOwnBlock) {
 
     Service<IGameStateDataProvider>().SwitchToWorld(100);
     Play("until popup InfoPopup \n settle \n expect visible eventItemsRoot \n expect not visible eventButton");
+    // Like every button of the screen but the counters, it makes way for a popup, however small.
+    Play("tap leaderboardButton \n tap LeaderboardRecordUIView[0].shieldButton \n wait 0.5");
+    Play("expect popup ShieldViewPopup \n expect not visible eventItemsRoot");
+    Play("settle \n expect visible eventItemsRoot");
     Service<IEventDataProvider>().AddEventScore(7);
     Play("wait 0.7 \n expect text currentScore 0 \n wait 0.3 \n expect text currentScore 7");
     Play("tap chaptersBtn \n expect popup ReturnHomePopup");
@@ -158,6 +164,21 @@ TEST_F(MainScreen, TheHandLeadsToTheFirstHolinessRewardAndToTheNextChapter) {
     BuyWholeChapter();
     Play("settle \n obey 0 \n expect popup HolinessPopup \n settle");
     Play("obey 0 \n expect popup ChaptersAllPopup \n settle \n expect not visible fingertip");
+}
+
+// The cut-scene keeps the screen to itself, so the level that its hero reaches meanwhile is announced after it.
+TEST_F(MainScreen, AHolinessLevelReachedDuringACutSceneIsAnnouncedOnceItIsOver) {
+    auto& cutscenes = Service<TarvelonCutscenesService>();
+    cutscenes.StartCutscene("w0_intro");
+    Play("until popup CharacterBubblePopup");
+    BuyWholeChapter();
+    Player player(*game);
+    for (int turn = 0; turn < 100 && cutscenes.IsCutSceneRunningOrLoading(); ++turn) {
+        EXPECT_FALSE(Service<UIService>().Popups().IsOpened<HolinessLevelUpPopup>()) << "at turn " << turn;
+        player.TryTap(screen::Find("nextButton"));
+        game->Wait(0.5);
+    }
+    Play("until popup HolinessLevelUpPopup \n settle");
 }
 
 TEST_F(MainScreen, TheFirstPackBringsTheCardsButtonAndItsHintOnce) {

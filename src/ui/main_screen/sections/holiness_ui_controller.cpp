@@ -28,10 +28,22 @@ void HolinessUIController::OnCharacterProgressUpdated(bool characterLeveledUp) {
     }
     Redraw();
     if (characterLeveledUp) {
-        feedback::Play(_levelUpSoundId, true);
-        Popups().Show<HolinessLevelUpPopup>();
         mmp::holiness_level_up(_dataProvider->CurrentCharacterLevel(), _dataProvider->CurrentWorldId());
+        _announcement.Restart(AnnounceLevel());
     }
+}
+
+// A cut-scene keeps the screen to itself and closes whatever popup it finds, so a level reached while one plays is
+// announced once it is over; but after the finale the finish asks about the waiting rewards itself.
+Task<> HolinessUIController::AnnounceLevel() {
+    if (_cutscenesService->IsCutSceneRunningOrLoading()) {
+        co_await WaitWhile([this] { return _cutscenesService->IsCutSceneRunningOrLoading(); });
+        if (_dataProvider->IsCurrentWorldFinishedRewardAvailable()) {
+            co_return;
+        }
+    }
+    feedback::Play(_levelUpSoundId, true);
+    Popups().Show<HolinessLevelUpPopup>();
 }
 
 void HolinessUIController::Redraw() {

@@ -29,8 +29,11 @@ protected:
 
 private:
     void OnCharacterProgressUpdated(bool characterLeveledUp);
+    Task<> AnnounceLevel();
     void Redraw();
     void ShowRewardsWaiting();
+
+    TaskScope _announcement;
 };
 
 }  // namespace tarvelon
