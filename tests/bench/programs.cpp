@@ -3,13 +3,18 @@
 #include <QDateTime>
 #include <QProcess>
 
+#include "core/clock/http_server_time_service.h"
 #include "view/qt_text.h"
 
 namespace tarvelon::bench {
 namespace {
 
-/// The same for every save, so that all runs measure the same game.
-constexpr qint64 FirstDay = 1'700'000'000;
+/// The same for every save, so that all runs measure the same game: the day after this version was made, since the
+/// game takes no earlier time from its time server.
+constexpr qint64 FirstDay =
+    std::chrono::floor<std::chrono::seconds>(HttpServerTimeService::MadeOn + std::chrono::days(1))
+        .time_since_epoch()
+        .count();
 constexpr qint64 SecondsToSettle = 30;
 
 void Drive(const std::filesystem::path& folder, qint64 clock, const QByteArray& script) {

@@ -11,10 +11,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-/// No true clock reads earlier than the day this version of the game was made. A reply of 0, of a negative time or of
-/// seconds in place of milliseconds lands before it, and taken for today it would fine the player for half a century.
-constexpr DateTime MadeOn = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1);
-
 struct TimeReply {
     std::optional<std::int64_t> timestamp;
 
@@ -33,7 +29,7 @@ DateTime ReadTime(const HttpResponse& response) {
     if (time > floor<milliseconds>(LastDateTime)) {
         throw std::runtime_error("timestamp is outside the calendar");
     }
-    if (time < floor<milliseconds>(MadeOn)) {
+    if (time < floor<milliseconds>(HttpServerTimeService::MadeOn)) {
         throw std::runtime_error(fmt::format("timestamp {} is earlier than this version of the game", *timestamp));
     }
     return time;
