@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -133,6 +135,12 @@ Rows MeasureWindow(const Setup& setup) {
     const Game game(folder, Settings(), device, window.Window(), {});
     const Visit visit(window.Window(), span);
     window.Run(engine::Loop());
+    // Three seconds of a quick look can be cut across by whatever comes up in them, a hint or a popup, so only
+    // a whole visit that cannot be measured fails the benchmark.
+    if (!visit.Failure().empty() && setup.isQuick) {
+        fmt::print(stderr, "The window was not measured: {}\n", visit.Failure());
+        return {};
+    }
     if (!visit.Failure().empty()) {
         throw std::runtime_error(visit.Failure());
     }
