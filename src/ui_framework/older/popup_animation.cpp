@@ -34,35 +34,38 @@ void set_backdrop(background_controller* background) {
     }
 }
 
+// `faded` is the backdrop that fades with the window: none when the window comes or goes over another, whose dim stays.
+Task<> enter(background_controller* faded, background_controller* background, QQuickItem* window) {
+    set_backdrop(background);
+    jump_to(background, window, 1, 1);
+    jump_to(faded, window, 0, SmallScale);
+    tween_to(faded, window, 1, 1, ShowSeconds);
+    co_await Delay(ShowSeconds);
+    jump_to(background, window, 1, 1);
+}
+
+Task<> leave(background_controller* faded, background_controller* background, QQuickItem* window) {
+    tween_to(faded, window, 0, SmallScale, HideSeconds);
+    co_await Delay(HideSeconds);
+    jump_to(background, window, 0, 0);
+}
+
 }  // namespace
 
 Task<> show(background_controller* background, QQuickItem* window) {
-    set_backdrop(background);
-    jump_to(background, window, 0, SmallScale);
-    tween_to(background, window, 1, 1, ShowSeconds);
-    co_await Delay(ShowSeconds);
-    jump_to(background, window, 1, 1);
+    return enter(background, background, window);
 }
 
 Task<> hide(background_controller* background, QQuickItem* window) {
-    tween_to(background, window, 0, SmallScale, HideSeconds);
-    co_await Delay(HideSeconds);
-    jump_to(background, window, 0, 0);
+    return leave(background, background, window);
 }
 
 Task<> show_over(background_controller* background, QQuickItem* window) {
-    set_backdrop(background);
-    jump_to(background, window, 1, 1);
-    jump_to(nullptr, window, 0, SmallScale);
-    tween_to(nullptr, window, 1, 1, ShowSeconds);
-    co_await Delay(ShowSeconds);
-    jump_to(background, window, 1, 1);
+    return enter(nullptr, background, window);
 }
 
 Task<> hide_over(background_controller* background, QQuickItem* window) {
-    tween_to(nullptr, window, 0, SmallScale, HideSeconds);
-    co_await Delay(HideSeconds);
-    jump_to(background, window, 0, 0);
+    return leave(nullptr, background, window);
 }
 
 }  // namespace tarvelon::popup_animation
