@@ -147,7 +147,13 @@ TEST_F(MainScreen, AnEventBringsTheShieldsAndItsOwnBlock) {
     Play("settle \n expect visible eventItemsRoot");
     Service<IEventDataProvider>().AddEventScore(7);
     Play("wait 0.7 \n expect text currentScore 0 \n wait 0.3 \n expect text currentScore 7");
-    Play("tap chaptersBtn \n expect popup ReturnHomePopup");
+    Play("tap chaptersBtn \n expect popup ReturnHomePopup \n tap close \n settle");
+
+    // Once the event is over, and until its finish takes the player home, its block opens no empty leaderboard.
+    Play("away 172800 \n until popup WelcomeBackPopup \n tap getButton");
+    ASSERT_TRUE(game->WaitUntil([] { return !Service<IEventDataProvider>().IsEventAvailable(); }, 5));
+    ASSERT_EQ(Service<UIService>().Popups().OpenedCount(), 0);
+    Play("expect not visible eventItemsRoot \n until popup FinishEventPopup");
 }
 
 TEST_F(MainScreen, ADonationPaysWhenCaughtAndNotWhenMissed) {

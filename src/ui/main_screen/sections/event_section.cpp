@@ -20,7 +20,7 @@ void EventSection::Construct(IEventDataProvider& events, IAdsService& adsService
 }
 
 void EventSection::Refresh() {
-    _eventItemsRoot->setVisible(_dataProvider->IsEvent());
+    ShowEventItems();
     if (_events->IsEventAvailable() && !_events->IsEventExpired() && !_dataProvider->IsEvent()) {
         ShowEventButton(false);
     } else {
@@ -37,6 +37,12 @@ void EventSection::Awake() {
     _subscriptions += _events->EventFinished.Subscribe(this, &EventSection::OnEventFinished);
     _subscriptions += _gameState->ActiveWorldLoaded.Subscribe(this, &EventSection::ShowShieldsInfoPopupIfNeeded);
     UpdateShieldsButtonVisibility();
+}
+
+// The event world's own block and buttons tell of its event. Once that is over, until the finish takes the player
+// home, they would only open an empty leaderboard.
+void EventSection::ShowEventItems() {
+    _eventItemsRoot->setVisible(_dataProvider->IsEvent() && _events->IsEventAvailable());
 }
 
 void EventSection::ShowEventButton(bool isNew) {
@@ -89,6 +95,7 @@ Task<> EventSection::ShowNewEventPopupWhenReady() {
 void EventSection::OnEventFinished(int eventWorldId, int playerPlace, const RewardSet& rewards) {
     _announcement.CancelAll();
     _eventButton->setVisible(false);
+    ShowEventItems();
     if (playerPlace >= 0) {
         _tasks.Start(ShowFinishEventPopupWhenReady(eventWorldId, playerPlace, rewards));
     }

@@ -37,6 +37,7 @@ protected:
     void Awake() override;
 
 private:
+    void ShowEventItems();
     void ShowEventButton(bool isNew);
     void OnEventButtonClick();
     void OnNewEventStarted();
