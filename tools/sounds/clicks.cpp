@@ -91,7 +91,7 @@ struct Band {
         const std::size_t first = frame - std::min(frame, slack);
         const std::size_t last = std::min(frame + slack, high.size() - 1);
         const double level = *std::max_element(high.begin() + static_cast<std::ptrdiff_t>(first),
-                                                high.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+                                               high.begin() + static_cast<std::ptrdiff_t>(last) + 1);
         const double around = Around(frame);
         return around > 0 ? level / around : INFINITY;
     }
