@@ -4,15 +4,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/audio/card_format.h"
 #include "platform/audio/mix_bus.h"
 
 namespace tarvelon {
 namespace {
 
-constexpr int Rate = 44100;
-constexpr int Speakers = 2;
-constexpr int BufferFrames = 1024;
-constexpr int Channels = 32;
+using card_format::BufferFrames;
+using card_format::Speakers;
+constexpr int Rate = card_format::SampleRate;
+constexpr int Channels = card_format::ChannelCount;
 constexpr std::int16_t Loud = 20000;
 
 /// One buffer of the audio thread: every playing channel and the music at one constant value, far from zero, as a

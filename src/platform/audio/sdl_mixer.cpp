@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "platform/audio/card_format.h"
 #include "platform/audio/mix_bus.h"
 #include "platform/audio/sdl_library.h"
 #include "platform/audio/sound_file.h"
@@ -17,10 +18,8 @@
 namespace tarvelon {
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int Speakers = 2;
-constexpr int BufferFrames = 1024;
-constexpr int ChannelCount = 32;
+using namespace card_format;
+
 constexpr float LongestDecodedSeconds = 30;
 constexpr int AnyChannel = -1;
 /// How long the main thread waits for a fade, at most: a few buffers, which a working device plays in time.
