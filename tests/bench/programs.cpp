@@ -47,4 +47,11 @@ RecentSave::RecentSave(const Setup& setup) {
     Drive(Path(), now - SecondsToSettle, "settle");
 }
 
+WindowedGame::WindowedGame(const Setup& setup)
+    : save(setup),
+      folder(save.Path()),
+      device({}),
+      window(QSize(540, 960)),
+      game(folder, Settings(), device, window.Window(), {}) {}
+
 }  // namespace tarvelon::bench

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "bench/bench.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/game_window.h"
+#include "startup/game.h"
 #include "support/scratch_folder.h"
 
 namespace tarvelon::bench {
@@ -23,6 +26,17 @@ public:
 
 private:
     ScratchFolder _folder;
+};
+
+/// The real program in its window on a recent save, as its `main` runs it.
+struct WindowedGame {
+    explicit WindowedGame(const Setup& setup);
+
+    const RecentSave save;
+    const DataFolder folder;
+    DesktopDevice device;
+    GameWindow window;
+    const Game game;
 };
 
 }  // namespace tarvelon::bench

@@ -8,8 +8,6 @@
 #include "core/worlds/i_current_world_data_provider.h"
 #include "driver/items.h"
 #include "driver/screen.h"
-#include "platform/desktop/desktop_device.h"
-#include "startup/game.h"
 
 namespace tarvelon::bench {
 namespace {
@@ -128,13 +126,9 @@ private:
 /// The real program's window on the software renderer, where a frame that changes nothing is not drawn.
 Rows MeasureWindow(const Setup& setup) {
     const std::chrono::milliseconds span = setup.isQuick ? 3s : 30s;
-    const RecentSave save(setup);
-    const DataFolder folder(save.Path());
-    DesktopDevice device({});
-    GameWindow window(QSize(540, 960));
-    const Game game(folder, Settings(), device, window.Window(), {});
-    const Visit visit(window.Window(), span);
-    window.Run(engine::Loop());
+    WindowedGame played(setup);
+    const Visit visit(played.window.Window(), span);
+    played.window.Run(engine::Loop());
     // Three seconds of a quick look can be cut across by whatever comes up in them, a hint or a popup, so only
     // a whole visit that cannot be measured fails the benchmark.
     if (!visit.Failure().empty() && setup.isQuick) {
