@@ -23,6 +23,11 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::Resize(QSize size) {
+    // The renderer paints only what changed since its last frame, and to it nothing has: a fresh picture of the same
+    // size would show little but black.
+    if (size == _pixels.size()) {
+        return;
+    }
     _pixels = QImage(size, QImage::Format_RGB32);
     _window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&_pixels));
     _window.resize(size);

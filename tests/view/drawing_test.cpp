@@ -63,6 +63,15 @@ TEST_F(Drawing, ASpriteShowsItsDrawingAsItIsSetUp) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+// A script may set the size that the window has already, as a loop over several sizes does.
+TEST_F(Drawing, AWindowSetToTheSizeItHasStillShowsAllOfItsPicture) {
+    const Flag flag;
+    Show(fmt::format("Sprite {{ width: 400; height: 200; source: '{}' }}", flag.Path()));
+    const QImage before = host.Screenshot().copy();
+    host.Resize(before.size());
+    EXPECT_TRUE(host.Screenshot() == before);
+}
+
 TEST_F(Drawing, APictureThatWasPutOffIsThereInTheFrameThatRevealsIt) {
     QTemporaryFile square;
     ASSERT_TRUE(square.open());
