@@ -57,8 +57,8 @@ TEST(SdlMixer, AClipCanBePlayedOrDroppedWhileItIsStillDecoded) {
     }
 }
 
-// The sound card takes a clip up to a buffer after it is played; the game's one-shot still gives it all its length,
-// as recorded by SDL's disk driver.
+// The sound card takes a clip up to a buffer after it is played, or later on a busy machine; the game's one-shot still
+// gives it all its length, as recorded by SDL's disk driver.
 TEST(SdlMixer, AOneShotIsHeardToItsEnd) {
     const ScratchFolder folder;
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -72,7 +72,9 @@ TEST(SdlMixer, AOneShotIsHeardToItsEnd) {
         GameAudioService audio(*mixer);
         length = mixer->Load("shield_select")->Length();
         audio.PlayOneShot("shield_select", false);
-        // The game's clock keeps to the sound card's, and gives a busy machine time to finish the clip.
+        // The game's clock runs ahead of the card's by a few buffers, as though the card began the clip that late,
+        // and then keeps to it, giving a busy machine time to finish the clip.
+        engine.Step(0.07);
         const auto start = std::chrono::steady_clock::now();
         for (double seconds = 0; seconds < length + 0.5;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

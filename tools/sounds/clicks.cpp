@@ -2,7 +2,8 @@
 // signed 16-bit. A click is an impulse that stands out from the level (RMS) of the 40 ms around it both above 5 kHz
 // and above 10 kHz; music and noise beds, however bright, rise and fall over longer than that, and the sharpest attack
 // of a bell or a celesta rings at one pitch, below 10 kHz, where a wave cut between two samples sounds at every
-// frequency. Prints one line a click and a summary, and fails when it finds a click or a peak above -1 dBFS.
+// frequency. Prints one line a click and a summary, and fails when it finds a click or a peak above -1 dBFS, or
+// nothing to search: a game that could not open its sound card plays on in silence and leaves no recording.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,7 +106,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "Usage: clicks RECORDING.raw\n");
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);  // NOLINT(*-pointer-arithmetic): the arguments are C's
+    const std::string path = argv[1];  // NOLINT(*-pointer-arithmetic): the arguments are C's
+    std::ifstream file(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
@@ -133,5 +136,9 @@ int main(int argc, char** argv) {
         }
     }
     fmt::print("{:.1f} s, {} clicks, peak {:.2f} dBFS\n", static_cast<double>(frames) / Rate, clicks, Decibels(peak));
+    if (peak < Quietest) {
+        fmt::print(stderr, "{} holds no sound\n", path);
+        return 1;
+    }
     return clicks == 0 && peak < Ceiling ? 0 : 1;
 }
