@@ -164,5 +164,20 @@ TEST_F(Animation, SlowMotionsShareTheirFramesAndQuickOnesTakeEvery) {
     EXPECT_NEAR(leanShown(), ById<QObject>(scene, "figure")->property("lean").toReal(), 1.0 / 16);
 }
 
+TEST_F(Animation, AStillNumberIsShownWhereItCameToRest) {
+    // A hop that ends a hundredth of a pixel from where the target was last shown: never enough to be due, yet the
+    // target must not rest that hundredth away.
+    auto* scene = Show(R"(Item {
+        QtObject { id: hop; property real scale: 1 }
+        NumberAnimation { target: hop; property: "scale"; to: 1.0002; duration: 300; running: true }
+        Item { id: button; width: 100; height: 100 }
+        Steady { of: hop; to: button; weights: ({ scale: 50 }) }
+    })");
+    RunFor(0.2);
+    EXPECT_EQ(ById(scene, "button")->scale(), 1);
+    RunFor(0.3);
+    EXPECT_EQ(ById(scene, "button")->scale(), ById<QObject>(scene, "hop")->property("scale").toReal());
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -5,7 +5,14 @@
 namespace tarvelon {
 
 void Steady::Awake() {
+    auto* item = qobject_cast<const QQuickItem*>(_to);
+    _placed = item ? item : qobject_cast<const QQuickItem*>(_of);
+    if (!_placed) {
+        throw std::logic_error("A steady has no item to measure its pixels by");
+    }
     _subscriptions += engine::Loop().LateUpdated.Subscribe(this, &Steady::Follow);
+    // A weight may follow the size of what moves.
+    connect(this, &Steady::weightsChanged, this, [this] { _joints.clear(); });
 }
 
 void Steady::OnEnable() {
@@ -17,11 +24,15 @@ void Steady::Follow() {
         return;
     }
     qreal units = 0;
-    for (const Joint& joint : Joints()) {
-        const qreal change = std::abs(joint.from.read(_of).toReal() - joint.shown.read(_to).toReal());
-        units = std::max(units, change * joint.weight);
+    bool isMoving = false;
+    for (Joint& joint : Joints()) {
+        const qreal value = joint.from.read(_of).toReal();
+        units = std::max(units, std::abs(value - joint.shown.read(_to).toReal()) * joint.weight);
+        isMoving = isMoving || value != std::exchange(joint.last, value);
     }
-    if (units > 0 && steps::IsMoveDue(units * steps::PixelsPerUnitOf(*_of))) {
+    // Only on the frame it stops, so that whatever else sets the same numbers afterwards is left alone.
+    const bool hasComeToRest = std::exchange(_wasMoving, isMoving) && !isMoving;
+    if (units > 0 && (hasComeToRest || steps::IsMoveDue(units * steps::PixelsPerUnitOf(*_placed)))) {
         Copy();
     }
 }
@@ -34,7 +45,7 @@ void Steady::Copy() {
     }
 }
 
-const std::vector<Steady::Joint>& Steady::Joints() {
+std::vector<Steady::Joint>& Steady::Joints() {
     if (_joints.empty()) {
         for (auto weight = _weights.cbegin(); weight != _weights.cend(); ++weight) {
             const QByteArray name = weight.key().toUtf8();
@@ -42,7 +53,8 @@ const std::vector<Steady::Joint>& Steady::Joints() {
             const QMetaObject& to = *_to->metaObject();
             _joints.push_back({.from = of.property(of.indexOfProperty(name)),
                                .shown = to.property(to.indexOfProperty(name)),
-                               .weight = weight.value().toReal()});
+                               .weight = weight.value().toReal(),
+                               .last = of.property(of.indexOfProperty(name)).read(_of).toReal()});
         }
     }
     return _joints;

@@ -9,11 +9,13 @@ namespace tarvelon {
 /// Passes numbers that clips move every frame on to what draws them only as often as the eye can tell them apart,
 /// as motions do (`steps.h`): the joints of a breathing figure change on a few frames a second, its gestures on
 /// every one. Each number named in `weights` is copied from `of` to `to`, all of them at once; its weight is how many
-/// of the item's units a part moves when the number moves by one.
+/// of the item's units a part moves when the number moves by one. A number that has come to rest is copied however
+/// little it moved, so that nothing rests a fraction away from where it was sent. Pixels are those of whichever of the
+/// two is an item, `to` first.
 class Steady : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    TARVELON_FIELD(QQuickItem, of)
+    TARVELON_FIELD(QObject, of)
     TARVELON_FIELD(QObject, to)
     TARVELON_VALUE(QVariantMap, weights, {})
 
@@ -31,14 +33,19 @@ private:
         QMetaProperty from;
         QMetaProperty shown;
         qreal weight;
+        /// What `from` read on the frame before.
+        qreal last = 0;
     };
 
     void Follow();
     void Copy();
     /// Looking the numbers up by name on every frame cost more than following them.
-    const std::vector<Joint>& Joints();
+    std::vector<Joint>& Joints();
 
     std::vector<Joint> _joints;
+    /// Whose pixels a change is measured in.
+    const QQuickItem* _placed = nullptr;
+    bool _wasMoving = false;
 };
 
 }  // namespace tarvelon
