@@ -110,5 +110,13 @@ TEST_F(Content, AWheelThatStopsBeforeItHasSpunUpIsRefused) {
     EXPECT_THAT(Faults(), testing::HasSubstr("the spin is shorter than the spin-up"));
 }
 
+TEST_F(Content, APictureThatLinksToAPartItDoesNotDefineIsRefused) {
+    content.overrides["worlds/0/meadow/landmark.svg"] =
+        R"svg(<svg><defs><radialGradient id="glow-a"/></defs><ellipse fill="url(#glow-b)"/><use href="#glow-a"/></svg>)svg";
+    EXPECT_THAT(Faults(),
+                testing::HasSubstr("worlds/0/meadow/landmark.svg: links to \"#glow-b\", which it does not define"));
+    EXPECT_THAT(Faults(), testing::Not(testing::HasSubstr("#glow-a")));
+}
+
 }  // namespace
 }  // namespace tarvelon

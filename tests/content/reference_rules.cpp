@@ -115,6 +115,35 @@ std::vector<std::string> TextsOf(const TarvelonWorldModel& world) {
     return keys;
 }
 
+/// Each text that follows `opening` up to the next `closing`, such as the ids of a picture's parts. Regular
+/// expressions over every picture took seconds.
+std::set<std::string_view> Between(std::string_view text, std::string_view opening, char closing) {
+    std::set<std::string_view> found;
+    for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at)) {
+        at += opening.size();
+        found.insert(text.substr(at, text.find(closing, at) - at));
+    }
+    return found;
+}
+
+/// A picture that fills or uses a part it does not define is drawn without it, and the only sign is a line in the log.
+void CheckPictureLinks(const IContent& files, std::vector<std::string>& faults) {
+    for (const auto& path : files.List("")) {
+        if (!path.ends_with(".svg")) {
+            continue;
+        }
+        const std::string text = *files.Read(path);
+        const std::set<std::string_view> defined = Between(text, " id=\"", '"');
+        std::set<std::string_view> linked = Between(text, "url(#", ')');
+        linked.merge(Between(text, "href=\"#", '"'));
+        for (const std::string_view link : linked) {
+            if (!defined.contains(link)) {
+                faults.push_back(fmt::format("{}: links to \"#{}\", which it does not define", path, link));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void CheckReferences(const GameContent& game, const IContent& files, std::vector<std::string>& faults) {
@@ -133,6 +162,7 @@ void CheckReferences(const GameContent& game, const IContent& files, std::vector
             references.RequireText(key, Place(faults, fmt::format("models/worlds/world_{}.json", id))["WorldId"]);
         }
     }
+    CheckPictureLinks(files, faults);
 }
 
 }  // namespace tarvelon
