@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QTemporaryFile>
 
+#include "engine/text.h"
 #include "support/stage_fixture.h"
 #include "view/drawing/label.h"
 #include "view/drawing/sprite.h"
@@ -174,6 +175,21 @@ TEST_F(Drawing, ALabelFollowsTheLanguageUntilItIsGivenAText) {
     label->SetText("plain");
     strings.SetSelectedLocale("en");
     EXPECT_EQ(label->Text(), "plain");
+}
+
+TEST_F(Drawing, ALabelPutsItsTextTogetherAgainInEachLanguageUntilItIsGivenAnother) {
+    auto* label = Show<Label>("Label {}");
+    strings.texts["decimal_separator"] = ".";
+    label->SetText([] { return "$0" + Localize("decimal_separator") + "99"; });
+    EXPECT_EQ(label->Text(), "$0.99");
+    strings.texts["decimal_separator"] = ",";
+    strings.SetSelectedLocale("de");
+    EXPECT_EQ(label->Text(), "$0,99");
+
+    label->SetKey("level", {"7"});
+    strings.texts["level"] = "Уровень {0}";
+    strings.SetSelectedLocale("ru");
+    EXPECT_EQ(label->Text(), "Уровень 7");
 }
 
 TEST_F(Drawing, OnlyALinkOfALabelTakesATap) {

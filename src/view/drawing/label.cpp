@@ -51,15 +51,17 @@ Label::~Label() = default;
 
 void Label::SetText(std::string_view text) {
     _key.clear();
+    _make = nullptr;
     Show(text);
 }
 
 void Label::SetKey(std::string_view key, std::vector<std::string> arguments) {
-    if (key.empty() && _key.empty()) {
+    if (key.empty() && _key.empty() && !_make) {
         return;
     }
     _key = key;
     _arguments = std::move(arguments);
+    _make = nullptr;
     connect(&Stage::Current(), &Stage::languageChanged, this, &Label::Translate, Qt::UniqueConnection);
     if (_key.empty()) {
         Show({});
@@ -67,8 +69,17 @@ void Label::SetKey(std::string_view key, std::vector<std::string> arguments) {
     Translate();
 }
 
+void Label::SetText(std::function<std::string()> make) {
+    _key.clear();
+    _make = std::move(make);
+    connect(&Stage::Current(), &Stage::languageChanged, this, &Label::Translate, Qt::UniqueConnection);
+    Translate();
+}
+
 void Label::Translate() {
-    if (!_key.empty()) {
+    if (_make) {
+        Show(_make());
+    } else if (!_key.empty()) {
         Show(FillPlaceholders(Localize(_key), _arguments));
     }
 }

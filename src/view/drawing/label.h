@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "view/drawing/picture.h"
@@ -44,6 +45,9 @@ public:
     void SetText(std::string_view text);
     /// Shows the translation of `key`, with {0}, {1}... replaced by `arguments`.
     void SetKey(std::string_view key, std::vector<std::string> arguments = {});
+    /// Shows what `make` returns, made again whenever the language changes: for a text that is put together from
+    /// translations, such as a price with the language's decimal separator.
+    void SetText(std::function<std::string()> make);
 
     /// The id of the link at a point of the item, or an empty string.
     std::string LinkAt(QPointF point) const;
@@ -84,6 +88,7 @@ private:
     std::string _text;
     std::string _key;
     std::vector<std::string> _arguments;
+    std::function<std::string()> _make;
     std::unique_ptr<TextBlock> _block;
     std::vector<Piece> _pieces;
     qreal _shrink = 1;

@@ -9,8 +9,8 @@ namespace tarvelon {
 
 void BaseOfferPopup::Awake() {
     _buyButton->OnClick(this, &BaseOfferPopup::OnBuyButtonClick);
-    _price->SetText(Offer().FormattedPrice());
-    _priceOld->SetText(Offer().FormattedPrice(_oldPriceFactor));
+    _price->SetText([this] { return Offer().FormattedPrice(); });
+    _priceOld->SetText([this] { return Offer().FormattedPrice(_oldPriceFactor); });
     _rewards->Init(Offer().Value);
 }
 

@@ -18,9 +18,9 @@ void PassSellingPopup::SellPassWith(const PassViews& views) {
     _pass = views;
     _pass.buyButton->OnClick(this, [this, &shop] { TakePass(shop.NoAdsOffer); });
     _pass.buyButtonOnSale->OnClick(this, [this, &shop] { TakePass(shop.NoAdsOfferOnSale); });
-    _pass.price->SetText(shop.NoAdsOffer.FormattedPrice());
-    _pass.priceOnSale->SetText(shop.NoAdsOfferOnSale.FormattedPrice());
-    _pass.priceOnSaleOld->SetText(shop.NoAdsOffer.FormattedPrice());
+    _pass.price->SetText([&shop] { return shop.NoAdsOffer.FormattedPrice(); });
+    _pass.priceOnSale->SetText([&shop] { return shop.NoAdsOfferOnSale.FormattedPrice(); });
+    _pass.priceOnSaleOld->SetText([&shop] { return shop.NoAdsOffer.FormattedPrice(); });
     _pass.rewards->Init(shop.AdditionalNoAdsReward);
 }
 

@@ -35,7 +35,7 @@ void BuyGoldPopup::BuildGoldOffers() {
         tile->setVisible(i < std::ssize(offers));
         if (i < std::ssize(offers)) {
             const InnapInfo& offer = offers[i];
-            _offerCosts[i]->SetText(offer.FormattedPrice());
+            _offerCosts[i]->SetText([&offer] { return offer.FormattedPrice(); });
             _offerValues[i]->SetText(DoubleFormater::GetGroupedValue(offer.Value.First().RewardValue));
             buttons[i]->OnClick(this, [this, &offer] { TakeOffer(*_uiService, *_shopService, offer.Id, nullptr); });
         }
