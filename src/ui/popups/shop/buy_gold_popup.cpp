@@ -35,7 +35,8 @@ void BuyGoldPopup::BuildGoldOffers() {
         tile->setVisible(i < std::ssize(offers));
         if (i < std::ssize(offers)) {
             const InnapInfo& offer = offers[i];
-            _offerCosts[i]->SetText([&offer] { return offer.FormattedPrice(); });
+            // A copy, since the text is made again at a change of language, when the shop may hold other offers.
+            _offerCosts[i]->SetText([offer] { return offer.FormattedPrice(); });
             _offerValues[i]->SetText(DoubleFormater::GetGroupedValue(offer.Value.First().RewardValue));
             buttons[i]->OnClick(this, [this, &offer] { TakeOffer(*_uiService, *_shopService, offer.Id, nullptr); });
         }

@@ -9,7 +9,7 @@ void GoldSpecialOfferView::Init(const InnapInfo& offer) {
     _offer = &offer;
     _artView->SetSource("art/shop/packs/" + offer.Id + ".svg");
     _specialPackName->SetKey("offer_" + offer.Id);
-    _specialPackCost->SetText([&offer] { return offer.FormattedPrice(); });
+    _specialPackCost->SetText([offer] { return offer.FormattedPrice(); });
     _rewards->Init(offer.Value);
     _specialPackBuyBtn->OnClick(this, &GoldSpecialOfferView::PurchaseInternal);
     UpdateAvailableState();
