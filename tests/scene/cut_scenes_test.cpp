@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 struct CutScenes : SceneFixture {
     /// GUEST stands for a loadable actor of the first campaign.
@@ -62,6 +63,21 @@ TEST_F(CutScenes, TheIntroRunsStageByStageAndLeavesThePlayerWithNothing) {
     EXPECT_EQ(LookOf("well"), "stage_0");
     EXPECT_EQ(Guests(), 0u);
     EXPECT_NEAR(Get<Camera>().OrthographicSize(), 960, 0.1);
+}
+
+TEST_F(CutScenes, TheBubbleSpeaksEachLineWithoutASoundOfItsOwn) {
+    Add(R"({"CutSceneId": "talk", "Requirements": {"Mode": "ChapterStarted"}, "Stages": [
+        {"BubbleCharacterId": "guest", "BubbleTextKey": "one"}, {"BubbleCharacterId": "guest", "BubbleTextKey": "two"}]})");
+    Start();
+    ASSERT_TRUE(Hears("guest: one"));
+    const auto before = outside.mixer.played.size();
+    ReadOn();
+    ASSERT_TRUE(Hears("guest: two"));
+    RunFor(1);
+    // Only the tap on the next button is heard, as any button's.
+    const std::vector heard(outside.mixer.played.begin() + static_cast<std::ptrdiff_t>(before),
+                            outside.mixer.played.end());
+    EXPECT_THAT(heard, ElementsAre(StartsWith("click_")));
 }
 
 TEST_F(CutScenes, WhatAnExitLeavesIsThereAfterALoadAndGoesWithTheWorld) {
