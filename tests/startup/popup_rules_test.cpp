@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "core/worlds/tarvelon_world_data_provider.h"
+#include "services/audio/i_audio_service.h"
 #include "services/mmp.h"
 #include "support/played_world.h"
 #include "ui/popups/bonuses/watch_ad_for_gold_popup.h"
@@ -14,8 +15,44 @@
 namespace tarvelon {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+
+/// Hears the one-shots that the screens ask for while it lives, and passes everything on to the game's sound.
+class HeardSounds final : public IAudioService {
+public:
+    HeardSounds() : _game(*Instance()) { SetInstance(this); }
+    ~HeardSounds() override { SetInstance(&_game); }
+
+    bool MuteSound() const override { return _game.MuteSound(); }
+    void SetMuteSound(bool muted) override { _game.SetMuteSound(muted); }
+    bool MuteMusic() const override { return _game.MuteMusic(); }
+    void SetMuteMusic(bool muted) override { _game.SetMuteMusic(muted); }
+    bool Vibrate() const override { return _game.Vibrate(); }
+    void SetVibrate(bool allowed) override { _game.SetVibrate(allowed); }
+    void Preload(const std::string& soundId) override { _game.Preload(soundId); }
+    bool Play(const std::string& soundId, bool looped) override { return _game.Play(soundId, looped); }
+    void PlayDelayed(const std::string& soundId, float timeout, bool looped) override {
+        _game.PlayDelayed(soundId, timeout, looped);
+    }
+    void PlayOneShot(const std::string& soundId, bool autoRelease) override {
+        oneShots.push_back(soundId);
+        _game.PlayOneShot(soundId, autoRelease);
+    }
+    bool Stop(const std::string& soundId) override { return _game.Stop(soundId); }
+    bool StopAndRelease(const std::string& soundId) override { return _game.StopAndRelease(soundId); }
+    void Release(const std::string& soundId) override { _game.Release(soundId); }
+    void PlayMusic(const std::string& soundId, float startTimeout) override { _game.PlayMusic(soundId, startTimeout); }
+    void MuteLevelMusic(float duration) override { _game.MuteLevelMusic(duration); }
+    void StopAndReleaseCurrentMusic() override { _game.StopAndReleaseCurrentMusic(); }
+
+    std::vector<std::string> oneShots;
+
+private:
+    IAudioService& _game;
+};
 
 struct PopupRules : PlayedWorld {
     PopupRules() {
@@ -45,11 +82,13 @@ TEST_F(PopupRules, AWatchTappedBeforeAnAdvertisementIsReadyWaitsForOneAndCanStil
 
 TEST_F(PopupRules, FourRewardsAreShownWithoutAFanfareAndAChestOfFourOpensAsAnyChest) {
     const auto animator = [] { return qobject_cast<Animator*>(screen::Find("animator")); };
+    HeardSounds heard;
     const RewardSet four{{{Reward::Gold, 1}, {Reward::Gold, 2}, {Reward::Gold, 3}, {Reward::Gold, 4}}};
     Bonuses().ApplyRewards(four, true, "", "", "");
     Play("until popup RewardPopup\nwait 1");
     EXPECT_EQ(animator()->CurrentState(), "");
     EXPECT_EQ(screen::Find("rewardsRow")->scale(), 1);
+    EXPECT_THAT(heard.oneShots, IsEmpty());
     Play("settle");
 
     auto& shop = screen::Service<ShopModel>();
@@ -58,9 +97,11 @@ TEST_F(PopupRules, FourRewardsAreShownWithoutAFanfareAndAChestOfFourOpensAsAnyCh
                             {Reward::InGameCurrency, 1, "", {1, 1}},
                             {Reward::Booster, 1, shop.Boosters[0].Id, {1, 1}},
                             {Reward::Booster, 1, shop.Boosters[1].Id, {1, 1}}}};
+    heard.oneShots.clear();
     Bonuses().ApplyRewards({{{Reward::Chest, 1, "red"}}}, true, "", "", "");
     Play("until popup RewardPopup");
     EXPECT_EQ(animator()->CurrentState(), "reward_chest");
+    EXPECT_THAT(heard.oneShots, ElementsAre("reward_chest"));
 }
 
 TEST_F(PopupRules, AChapterOfTheListOfCampaignsSaysNothingOfWhatLocksIt) {
