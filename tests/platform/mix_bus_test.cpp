@@ -134,5 +134,28 @@ TEST(MixBus, TheSumOfEverySoundAtOnceStaysBelowFullScale) {
     EXPECT_THAT(steady.stream, testing::Each(Loud));
 }
 
+// Once a peak has passed, the limiter gives the gain back over a third of a second rather than at once.
+TEST(MixBus, AfterAPeakTheGainComesBackSlowly) {
+    MixBus bus(Channels, Rate, Speakers);
+    const std::vector<int> four = {0, 1, 2, 3};
+    for (const int channel : four) {
+        bus.Start(channel, 1);
+    }
+    for (int buffer = 0; buffer < 3; ++buffer) {
+        const Buffer piled(bus, four);
+    }
+    for (const int channel : {1, 2, 3}) {
+        bus.Stop(channel);
+    }
+    const Buffer stopping(bus, four);
+    const Buffer alone(bus, {0});
+    EXPECT_LT(alone.Last(), Loud * 3 / 4);
+    for (int buffer = 0; buffer < 12; ++buffer) {
+        const Buffer rising(bus, {0});
+    }
+    const Buffer back(bus, {0});
+    EXPECT_THAT(back.stream, testing::Each(Loud));
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -15,6 +15,24 @@ float StepOver(double seconds, int rate) {
     return static_cast<float>(1 / (seconds * rate));
 }
 
+/// Rounds half away from zero, as `std::lround` does, within 16 bits, without a call for each sample. Below 2^15 the
+/// whole part and the rest are exact in a float.
+std::int16_t ToSample(float level) {
+    const float scaled = std::clamp(level * FullScale, -FullScale, FullScale - 1);
+    const int whole = static_cast<int>(scaled);
+    const float rest = scaled - static_cast<float>(whole);
+    return static_cast<std::int16_t>(whole + static_cast<int>(rest >= 0.5f) - static_cast<int>(rest <= -0.5f));
+}
+
+/// The largest size of a sample.
+float Peak(std::span<const float> sum) {
+    float peak = 0;
+    for (const float sample : sum) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
 }  // namespace
 
 MixBus::MixBus(int channels, int rate, int speakers)
@@ -41,11 +59,22 @@ void MixBus::Start(int voice, float level) {
 
 void MixBus::Ramp(Voice& voice, std::span<const std::int16_t> samples, float* into) {
     const float target = Target(voice);
-    for (std::size_t frame = 0; frame + _speakers <= samples.size(); frame += _speakers) {
-        voice.gain =
-            voice.gain < target ? std::min(target, voice.gain + _rampStep) : std::max(target, voice.gain - _rampStep);
+    // Held here, since the compiler cannot tell the voice's gain from a sample of the sum and would reload it.
+    float gain = voice.gain;
+    const std::size_t end = samples.size() - samples.size() % _speakers;
+    std::size_t sample = 0;
+    for (; sample < end && gain != target; sample += _speakers) {
+        gain = gain < target ? std::min(target, gain + _rampStep) : std::max(target, gain - _rampStep);
         for (int speaker = 0; speaker < _speakers; ++speaker) {
-            into[frame + speaker] += voice.gain * static_cast<float>(samples[frame + speaker]) / FullScale;
+            into[sample + speaker] += gain * static_cast<float>(samples[sample + speaker]) / FullScale;
+        }
+    }
+    voice.gain = gain;
+    // Once it has arrived, every sample is scaled alike, and a silent voice adds nothing: the sum, which starts at
+    // +0, never holds -0 for a silent sample to change.
+    if (gain != 0) {
+        for (; sample < end; ++sample) {
+            into[sample] += gain * static_cast<float>(samples[sample]) / FullScale;
         }
     }
 }
@@ -77,7 +106,7 @@ void MixBus::Finish(std::span<std::int16_t> stream, bool musicPlays) {
         silent = silent && (voice.finished || voice.gain == 0);
     }
     for (std::size_t sample = 0; sample < stream.size(); ++sample) {
-        stream[sample] = static_cast<std::int16_t>(std::clamp(std::lround(_sum[sample] * FullScale), -32768L, 32767L));
+        stream[sample] = ToSample(_sum[sample]);
     }
     std::fill(_sum.begin(), _sum.end(), 0.0f);
     _silentRounds = silent ? _silentRounds + 1 : 0;
@@ -86,6 +115,10 @@ void MixBus::Finish(std::span<std::int16_t> stream, bool musicPlays) {
 // Each frame's gain is at most what keeps it under the ceiling; it falls towards a peak from before it, and rises
 // again slowly after it.
 void MixBus::Limit(std::span<float> sum) {
+    // Every frame's gain would be 1, as the limit is already: the sum passes as it is.
+    if (_limit == 1 && Peak(sum) <= Ceiling) {
+        return;
+    }
     const std::size_t frames = sum.size() / _speakers;
     _gains.assign(frames + 1, 1);
     for (std::size_t frame = frames; frame-- > 0;) {

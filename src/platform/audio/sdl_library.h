@@ -16,7 +16,7 @@ struct SdlLibrary {
     X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) \
     X(Mix_LoadWAV_RW) X(Mix_LoadMUS_RW) X(Mix_FreeChunk) X(Mix_FreeMusic) \
     X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_Playing) X(Mix_PlayingMusic) \
-    X(Mix_GroupAvailable) X(Mix_QuerySpec) X(Mix_PausedMusic) \
+    X(Mix_GroupAvailable) X(Mix_QuerySpec) X(Mix_PausedMusic) X(Mix_Volume) \
     X(Mix_Pause) X(Mix_PauseMusic) X(Mix_Resume) X(Mix_ResumeMusic) \
     X(Mix_RegisterEffect) X(Mix_UnregisterAllEffects) X(Mix_SetPostMix) X(Mix_ChannelFinished) X(Mix_HookMusicFinished)
     // clang-format on

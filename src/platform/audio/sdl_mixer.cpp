@@ -76,20 +76,21 @@ void MusicFinished() {
 /// faded out is carried out, in silence. Nothing is halted by the main thread, which would cut a wave.
 void FinishMix(void* mixBus, Uint8* stream, int bytes) {
     MixBus& bus = *static_cast<MixBus*>(mixBus);
+    const SdlLibrary& sdl = Sdl();
     // NOLINTNEXTLINE(*-reinterpret-cast): SDL hands the samples over as bytes
     bus.Finish({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2},
-               Sdl().Mix_PlayingMusic() != 0 && Sdl().Mix_PausedMusic() == 0);
+               sdl.Mix_PlayingMusic() != 0 && sdl.Mix_PausedMusic() == 0);
     for (int channel = 0; channel < bus.MusicVoice(); ++channel) {
-        if (Sdl().Mix_Playing(channel) != 0 && bus.IsSilentlyStopping(channel)) {
-            Sdl().Mix_HaltChannel(channel);
+        if (bus.IsSilentlyStopping(channel) && sdl.Mix_Playing(channel) != 0) {
+            sdl.Mix_HaltChannel(channel);
         }
     }
-    if (bus.IsSilentlyStopping(bus.MusicVoice()) && Sdl().Mix_PlayingMusic() != 0) {
-        Sdl().Mix_HaltMusic();
+    if (bus.IsSilentlyStopping(bus.MusicVoice()) && sdl.Mix_PlayingMusic() != 0) {
+        sdl.Mix_HaltMusic();
     }
     if (bus.IsPausedSilently()) {
-        Sdl().Mix_Pause(AnyChannel);
-        Sdl().Mix_PauseMusic();
+        sdl.Mix_Pause(AnyChannel);
+        sdl.Mix_PauseMusic();
     }
 }
 
@@ -291,6 +292,9 @@ SdlMixer::SdlMixer(Opened)
     Uint16 format = 0;
     int speakers = Speakers;
     Sdl().Mix_QuerySpec(&rate, &format, &speakers);
+    // The bus takes every channel's samples and leaves silence, which SDL2_mixer would still add to the music sample
+    // by sample; at no volume, it skips that.
+    Sdl().Mix_Volume(AnyChannel, 0);
     _bus = std::make_unique<MixBus>(static_cast<int>(_channelOwners.size()), rate, speakers);
     TheBus() = _bus.get();
     Sdl().Mix_ChannelFinished(ChannelFinished);
