@@ -205,6 +205,33 @@ TEST_F(Animation, AShiftOfPicturesDrawnAtWholePixelsWaitsForTheNextPixel) {
     }
 }
 
+TEST_F(Animation, AJointIsPassedOnOnceItsOwnChangeCanBeSeen) {
+    // Both move the part by eight units a degree: the lean by a sixth of a pixel a frame, the nod by a sixtieth.
+    auto* figure = Show(R"(Item {
+        property real lean
+        property real nod
+        NumberAnimation on lean { from: 0; to: 20; duration: 10000 }
+        NumberAnimation on nod { from: 0; to: 2; duration: 10000 }
+        QtObject { id: shown; property real lean; property real nod }
+        Steady { of: parent; to: shown; weights: ({ lean: 8, nod: 8 }) }
+    })");
+    auto* shown = ById<QObject>(figure, "shown");
+    std::map<std::string, int> changes;
+    for (int frame = 0; frame < 60; ++frame) {
+        const qreal leanBefore = shown->property("lean").toReal();
+        const qreal nodBefore = shown->property("nod").toReal();
+        Step();
+        changes["lean"] += static_cast<int>(shown->property("lean").toReal() != leanBefore);
+        changes["nod"] += static_cast<int>(shown->property("nod").toReal() != nodBefore);
+    }
+    EXPECT_GE(changes["lean"], 10);
+    EXPECT_LE(changes["nod"], 3);
+    for (const char* joint : {"lean", "nod"}) {
+        EXPECT_LT(std::abs(shown->property(joint).toReal() - figure->property(joint).toReal()) * 8 * 0.5, 0.25)
+            << joint;
+    }
+}
+
 TEST_F(Animation, AStillNumberIsShownWhereItCameToRest) {
     // A hop that ends a hundredth of a pixel from where the target was last shown: never enough to be due, yet the
     // target must not rest that hundredth away.
