@@ -121,8 +121,9 @@ TEST_F(Animation, ParticlesAndGlowsKeepTheirPlaceFromOneFrameToTheNext) {
 TEST_F(Animation, SlowMotionsShareTheirFramesAndQuickOnesTakeEvery) {
     // Both swing through the middle, where they are quickest: a twentieth of a pixel a frame, and several pixels.
     auto* scene = Show(R"(Item {
-        Drift { id: slow; dx: 20; period: 20; phase: 0.25; Item { width: 100; height: 100 } }
+        Drift { id: slow; dx: 20; period: 20; phase: 0.25; Item { width: 100; height: 100; scale: 0.9 } }
         Drift { id: quick; dx: 2000; period: 20; phase: 0.25; Item { width: 100; height: 100 } }
+        Travel { id: travel; dy: 10; period: 2.4; phase: 0.2; Item { width: 100; height: 100; scale: 0.9 } }
         Item {
             id: figure
             property real lean
@@ -148,20 +149,87 @@ TEST_F(Animation, SlowMotionsShareTheirFramesAndQuickOnesTakeEvery) {
     for (int frame = 0; frame < 60; ++frame) {
         const QPointF slowBefore = placeOf("slow");
         const QPointF quickBefore = placeOf("quick");
+        const QPointF travelBefore = placeOf("travel");
         const qreal leanBefore = leanShown();
         Step();
         note("slow", placeOf("slow") != slowBefore);
         note("quick", placeOf("quick") != quickBefore);
+        note("travel", placeOf("travel") != travelBefore);
         note("lean", leanShown() != leanBefore);
     }
     EXPECT_EQ(seen["quick"].moves, 60);
-    for (const char* name : {"slow", "lean"}) {
+    // The travel is at full opacity all the while, which is no fade to be shown on every frame.
+    for (const char* name : {"slow", "travel", "lean"}) {
         EXPECT_GE(seen[name].moves, 3) << name;
         EXPECT_LE(seen[name].moves, 15) << name;
         EXPECT_EQ(seen[name].movesOffTheSharedFrames, 0) << name;
     }
     // What is drawn trails what the clip says by less than a quarter pixel, which is a sixteenth of a degree here.
     EXPECT_NEAR(leanShown(), ById<QObject>(scene, "figure")->property("lean").toReal(), 1.0 / 16);
+}
+
+TEST_F(Animation, AShiftOfPicturesDrawnAtWholePixelsWaitsForTheNextPixel) {
+    // A tenth of a pixel a frame. Upright, the picture is copied to the nearest whole pixel, and a move that stays
+    // within it would redraw the same pixels; scaled, it is filtered, and a quarter pixel shows.
+    const struct {
+        const char* picture;
+        int leastMoves;
+        int mostMoves;
+    } cases[] = {{"Art { source: \"art/kit/disc_gold.svg\" }", 12, 16},
+                 {"Art { source: \"art/kit/disc_gold.svg\"; scale: 0.8 }", 24, 30}};
+    for (const auto& each : cases) {
+        auto* drift =
+            Show(fmt::format("Drift {{ x: 300; y: 300; dx: 80; period: 20; phase: 0.19; {} }}", each.picture));
+        RunFor(0.1);
+        const auto placeOf = [drift] { return drift->childItems().front()->mapToScene(QPointF()); };
+        int moves = 0;
+        int movesUnseen = 0;
+        int movesOffTheSharedFrames = 0;
+        QImage before = host.Screenshot();
+        for (int frame = 0; frame < 120; ++frame) {
+            const QPointF placeBefore = placeOf();
+            Step();
+            const QImage now = host.Screenshot();
+            if (placeOf() != placeBefore) {
+                ++moves;
+                movesUnseen += static_cast<int>(now == before);
+                movesOffTheSharedFrames += static_cast<int>(engine::FrameCount() % 4 != 0);
+            }
+            before = now;
+        }
+        EXPECT_EQ(movesUnseen, 0) << each.picture;
+        EXPECT_EQ(movesOffTheSharedFrames, 0) << each.picture;
+        EXPECT_GE(moves, each.leastMoves) << each.picture;
+        EXPECT_LE(moves, each.mostMoves) << each.picture;
+        Destroy(drift);
+    }
+}
+
+TEST_F(Animation, AJointIsPassedOnOnceItsOwnChangeCanBeSeen) {
+    // Both move the part by eight units a degree: the lean by a sixth of a pixel a frame, the nod by a sixtieth.
+    auto* figure = Show(R"(Item {
+        property real lean
+        property real nod
+        NumberAnimation on lean { from: 0; to: 20; duration: 10000 }
+        NumberAnimation on nod { from: 0; to: 2; duration: 10000 }
+        QtObject { id: shown; property real lean; property real nod }
+        Steady { of: parent; to: shown; weights: ({ lean: 8, nod: 8 }) }
+    })");
+    auto* shown = ById<QObject>(figure, "shown");
+    std::map<std::string, int> changes;
+    for (int frame = 0; frame < 60; ++frame) {
+        const qreal leanBefore = shown->property("lean").toReal();
+        const qreal nodBefore = shown->property("nod").toReal();
+        Step();
+        changes["lean"] += static_cast<int>(shown->property("lean").toReal() != leanBefore);
+        changes["nod"] += static_cast<int>(shown->property("nod").toReal() != nodBefore);
+    }
+    EXPECT_GE(changes["lean"], 10);
+    EXPECT_LE(changes["nod"], 3);
+    for (const char* joint : {"lean", "nod"}) {
+        EXPECT_LT(std::abs(shown->property(joint).toReal() - figure->property(joint).toReal()) * 8 * 0.5, 0.25)
+            << joint;
+    }
 }
 
 TEST_F(Animation, AStillNumberIsShownWhereItCameToRest) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "view/animation/steps.h"
+#include "view/stage.h"
 
 namespace tarvelon {
 namespace {
@@ -14,6 +15,39 @@ qreal ReachOfChildren(QQuickItem& item, QPointF pivot) {
     const QRectF box = item.childrenRect() | QRectF(pivot, QSizeF());
     return std::max({QLineF(pivot, box.topLeft()).length(), QLineF(pivot, box.topRight()).length(),
                      QLineF(pivot, box.bottomLeft()).length(), QLineF(pivot, box.bottomRight()).length()});
+}
+
+/// Whether `item` is neither scaled nor turned, with no transform but `own`.
+bool IsUpright(const QQuickItem& item, const QQuickTransform* own = nullptr) {
+    if (item.scale() != 1 || item.rotation() != 0) {
+        return false;
+    }
+    QQmlListProperty<QQuickTransform> transforms = const_cast<QQuickItem&>(item).transform();
+    const qsizetype count = transforms.count(&transforms);
+    return count == 0 || (count == 1 && transforms.at(&transforms, 0) == own);
+}
+
+bool IsUprightBelow(const QQuickItem& item) {
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::all_of(children,
+                               [](const QQuickItem* child) { return IsUpright(*child) && IsUprightBelow(*child); });
+}
+
+/// Whether the pictures that `motion` moves are drawn at whole device pixels. Qt draws a picture whose transform to
+/// the screen is a translation alone by copying its pixels, to the nearest whole pixel; so it does every picture
+/// here, which is rasterised at the scale that it is shown and placed on whole pixels, when nothing on the way to
+/// the screen scales or turns it.
+bool IsDrawnAtWholePixels(const QQuickItem& motion, const QQuickTransform& own) {
+    if (!IsUpright(motion, &own) || !IsUprightBelow(motion)) {
+        return false;
+    }
+    const QQuickItem* canvas = Stage::Current().Canvas();
+    for (const QQuickItem* each = motion.parentItem(); each && each != canvas; each = each->parentItem()) {
+        if (!IsUpright(*each)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// From 0 to 1 and back, gently at both ends.
@@ -77,9 +111,24 @@ bool Motion::IsVisiblyApart(const Pose& pose) {
            pose.opacity.has_value() != shown.opacity.has_value() || _transform->Pivot() != boundingRect().center();
 }
 
+bool Motion::IsDrawnTheSame(const Pose& pose) {
+    if (!_drawn || _transform->Pivot() != boundingRect().center()) {
+        return false;
+    }
+    const auto isShiftAlone = [](const Pose& each) { return each.angle == 0 && each.scale == 1; };
+    const qreal pixelsPerUnit = steps::PixelsPerUnitOf(*this);
+    return isShiftAlone(pose) && isShiftAlone(*_drawn) &&
+           (pose.shift * pixelsPerUnit).toPoint() == (_drawn->shift * pixelsPerUnit).toPoint() &&
+           IsDrawnAtWholePixels(*this, *_transform);
+}
+
 void Motion::Show(const Pose& pose) {
+    // Counted as shown all the same, so that the frames it changes on stay those that it shares with the others.
     _shown = pose;
-    _transform->Set(pose, boundingRect().center());
+    if (!IsDrawnTheSame(pose)) {
+        _drawn = pose;
+        _transform->Set(pose, boundingRect().center());
+    }
     if (pose.opacity) {
         setOpacity(_restingOpacity * std::min(*pose.opacity, 1.0));
     }
@@ -90,7 +139,9 @@ Motion::Pose Drift::PoseAt(qreal round) const {
 }
 
 Motion::Pose Travel::PoseAt(qreal round) const {
-    return {.shift = QPointF(_dx, _dy) * round, .opacity = std::min(round, 1 - round) / TravelFadeShare};
+    // Clamped here rather than when shown, so that the middle of the way, at full opacity, is not taken for a fade.
+    return {.shift = QPointF(_dx, _dy) * round,
+            .opacity = std::min({round, 1 - round, TravelFadeShare}) / TravelFadeShare};
 }
 
 Motion::Pose Sway::PoseAt(qreal round) const {

@@ -40,11 +40,16 @@ private:
     /// Whether `pose` differs from the one shown by enough to be seen. A slow motion thus moves its children on
     /// fewer frames, and the frames between, in which nothing else changes, are not drawn at all.
     bool IsVisiblyApart(const Pose& pose);
+    /// Whether `pose` would redraw the very pixels drawn now: a shift within the same whole pixel, where Qt draws at
+    /// whole pixels.
+    bool IsDrawnTheSame(const Pose& pose);
     void Show(const Pose& pose);
 
     Transform* _transform;
     qreal _restingOpacity = 1;
     std::optional<Pose> _shown;
+    /// What the transform holds: the last of the poses shown that changed the pixels.
+    std::optional<Pose> _drawn;
 };
 
 /// To (`dx`, `dy`) and back.

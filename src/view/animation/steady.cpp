@@ -23,17 +23,29 @@ void Steady::Follow() {
     if (!IsActiveInHierarchy()) {
         return;
     }
-    qreal units = 0;
     bool isMoving = false;
     for (Joint& joint : Joints()) {
         const qreal value = joint.from.read(_of).toReal();
-        units = std::max(units, std::abs(value - joint.shown.read(_to).toReal()) * joint.weight);
-        isMoving = isMoving || value != std::exchange(joint.last, value);
+        isMoving = value != std::exchange(joint.last, value) || isMoving;
     }
     // Only on the frame it stops, so that whatever else sets the same numbers afterwards is left alone.
-    const bool hasComeToRest = std::exchange(_wasMoving, isMoving) && !isMoving;
-    if (units > 0 && (hasComeToRest || steps::IsMoveDue(units * steps::PixelsPerUnitOf(*_placed)))) {
+    if (std::exchange(_wasMoving, isMoving) && !isMoving) {
         Copy();
+        return;
+    }
+    // Each on its own: a breath that lifts the arms visibly sooner than it stretches the body redraws the arms alone.
+    std::optional<qreal> pixelsPerUnit;
+    for (const Joint& joint : Joints()) {
+        const qreal apart = std::abs(joint.last - joint.shown.read(_to).toReal());
+        if (apart == 0) {
+            continue;
+        }
+        if (!pixelsPerUnit) {
+            pixelsPerUnit = steps::PixelsPerUnitOf(*_placed);
+        }
+        if (steps::IsMoveDue(apart * joint.weight * *pixelsPerUnit)) {
+            joint.shown.write(_to, joint.last);
+        }
     }
 }
 

@@ -8,10 +8,11 @@ namespace tarvelon {
 
 /// Passes numbers that clips move every frame on to what draws them only as often as the eye can tell them apart,
 /// as motions do (`steps.h`): the joints of a breathing figure change on a few frames a second, its gestures on
-/// every one. Each number named in `weights` is copied from `of` to `to`, all of them at once; its weight is how many
-/// of the item's units a part moves when the number moves by one. A number that has come to rest is copied however
-/// little it moved, so that nothing rests a fraction away from where it was sent. Pixels are those of whichever of the
-/// two is an item, `to` first.
+/// every one. Each number named in `weights` is copied from `of` to `to` once its own change can be seen, so that a
+/// part whose joint has not visibly moved is not redrawn; its weight is how many of the item's units a part moves when
+/// the number moves by one. When they all come to rest, every number is copied however little it moved, so that
+/// nothing rests a fraction away from where it was sent. Pixels are those of whichever of the two is an item, `to`
+/// first.
 class Steady : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
