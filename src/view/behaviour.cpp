@@ -103,6 +103,10 @@ void Behaviour::Disable() {
     }
 }
 
+void Behaviour::Update() {
+    _frames.Reset();
+}
+
 void Behaviour::RunFrame() {
     RunGuarded([this] {
         if (!std::exchange(_started, true)) {

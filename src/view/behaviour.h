@@ -55,7 +55,9 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first `Update`.
     virtual void Start() {}
-    virtual void Update() {}
+    /// On every frame while enabled. This one does nothing, so a behaviour that keeps it is not called again until
+    /// it is enabled anew: most behaviours have no work of their own in a frame.
+    virtual void Update();
     virtual void OnDisable() {}
     /// Only if it has woken.
     virtual void OnDestroy() {}

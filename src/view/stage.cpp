@@ -38,7 +38,8 @@ void DeleteDestroyed() {
 }
 
 void Sharpen(QQuickItem& item) {
-    if (auto* picture = qobject_cast<Picture*>(&item)) {
+    // The flag spares most items the cast.
+    if (auto* picture = item.flags().testFlag(QQuickItem::ItemHasContents) ? qobject_cast<Picture*>(&item) : nullptr) {
         picture->KeepSharp();
     }
     for (const auto children = item.childItems(); QQuickItem * child : children) {

@@ -61,6 +61,8 @@ private:
             _point = screen::PointOnScene().value_or(QPointF());
             Mouse(_window, _point, QEvent::MouseButtonPress);
             _phase = Phase::Praying;
+            // Else the prayer would count as over at the next glance, having lasted the idle phase's time.
+            _sincePhase.invalidate();
             QTimer::singleShot(PrayerStarts, this, [this] { Begin(Phase::Praying); });
         } else if (_phase == Phase::Praying && _sincePhase.isValid() && Since(_sincePhase) >= _span) {
             _praying = ProcessorMilliseconds() - _processor;

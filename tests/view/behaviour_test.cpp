@@ -50,6 +50,18 @@ private:
     Diary* _diary = nullptr;
 };
 
+class Ticker : public Behaviour {
+    Q_OBJECT
+
+public:
+    int Frames() const { return _frames; }
+
+private:
+    void Update() override { ++_frames; }
+
+    int _frames = 0;
+};
+
 class Captioned : public Behaviour {
     Q_OBJECT
     TARVELON_FIELD(Label, caption)
@@ -61,6 +73,7 @@ struct Behaviours : StageFixture {
     Behaviours() {
         qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
         qmlRegisterType<Captioned>("Probes", 1, 0, "Captioned");
+        qmlRegisterType<Ticker>("Probes", 1, 0, "Ticker");
         services.BindInstance(diary);
     }
     ~Behaviours() override { stage.Clear(); }
@@ -86,6 +99,22 @@ TEST_F(Behaviours, LiveThroughTheirStepsWithChildrenAwakeFirst) {
     Step();
     EXPECT_THAT(diary, ElementsAre("child disable", "disable", "destroy", "child destroy"));
     EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(Behaviours, OneWithWorkOfItsOwnDoesItOnEveryFrameWhileShown) {
+    auto* ticker = qobject_cast<Ticker*>(ShowProbes(R"(Ticker { Probe { name: "idle " } })"));
+    const auto framesAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+        }
+        return ticker->Frames();
+    };
+    EXPECT_EQ(framesAfter(3), 3);
+    ticker->setVisible(false);
+    EXPECT_EQ(framesAfter(2), 3);
+    ticker->setVisible(true);
+    EXPECT_EQ(framesAfter(2), 5);
+    EXPECT_THAT(diary, ElementsAre("idle awake", "idle enable", "idle start", "idle disable", "idle enable"));
 }
 
 TEST_F(Behaviours, RoutinesStopWhenHiddenAndTasksWhenDestroyed) {

@@ -144,6 +144,19 @@ TEST_F(Drawing, ALabelShrinksOrWrapsToFit) {
     }
 }
 
+TEST_F(Drawing, RowsMakeRoomForALabelAsSoonAsItsTextChanges) {
+    const QQuickItem* rows = Show(R"(Row {
+        spacing: 10
+        Row { id: inner; spacing: 5; Label { id: number; text: "7" } Label { id: unit; text: "lanterns" } }
+        Label { id: after; text: "lit" }
+    })");
+    auto* number = ById<Label>(rows, "number");
+    number->SetText("7 000");
+    // Placed before the frame is drawn, so that drawing it asks for no other frame.
+    EXPECT_EQ(ById(rows, "unit")->x(), number->width() + 5);
+    EXPECT_EQ(ById(rows, "after")->x(), ById(rows, "inner")->width() + 10);
+}
+
 TEST_F(Drawing, AWrappedTextEndsOnALoneWordOnlyWhereNoNarrowerLinesHelp) {
     QFont font;
     font.setPixelSize(40);

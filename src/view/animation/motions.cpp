@@ -102,13 +102,18 @@ void Motion::Update() {
 
 bool Motion::IsVisiblyApart(const Pose& pose) {
     const Pose& shown = *_shown;
-    const qreal reach = ReachOfChildren(*this, boundingRect().center());
-    const qreal units =
-        QLineF(shown.shift, pose.shift).length() +
-        reach * (qDegreesToRadians(std::abs(pose.angle - shown.angle)) + std::abs(pose.scale - shown.scale));
+    const QPointF pivot = boundingRect().center();
     const qreal fade = pose.opacity && shown.opacity ? std::abs(*pose.opacity - *shown.opacity) : 0;
-    return steps::IsMoveDue(units * steps::PixelsPerUnitOf(*this)) || steps::IsFadeDue(fade * _restingOpacity) ||
-           pose.opacity.has_value() != shown.opacity.has_value() || _transform->Pivot() != boundingRect().center();
+    if (pose.opacity.has_value() != shown.opacity.has_value() || _transform->Pivot() != pivot ||
+        steps::IsFadeDue(fade * _restingOpacity)) {
+        return true;
+    }
+    // Most motions only shift, and then how far the children reach does not matter. Each item asked costs a frame
+    // dearly, its memory having been pushed out by the painting of the frame before.
+    const qreal turn = qDegreesToRadians(std::abs(pose.angle - shown.angle)) + std::abs(pose.scale - shown.scale);
+    const qreal units =
+        QLineF(shown.shift, pose.shift).length() + (turn == 0 ? 0 : turn * ReachOfChildren(*this, pivot));
+    return steps::IsMoveDue(units * steps::PixelsPerUnitOf(*this));
 }
 
 bool Motion::IsDrawnTheSame(const Pose& pose) {

@@ -36,6 +36,14 @@ qreal Offset(int alignment, qreal room) {
     return alignment & (Qt::AlignRight | Qt::AlignBottom) ? room : 0;
 }
 
+/// A row or a column places its children as the frame is drawn, and asks for another when that moves anything, which
+/// would then be drawn with nothing changed. Placed at once, they are drawn in this frame and no empty one follows.
+void PlaceNow(QQuickItem* holder) {
+    for (; holder && holder->window() && holder->inherits("QQuickBasePositioner"); holder = holder->parentItem()) {
+        holder->ensurePolished();
+    }
+}
+
 }  // namespace
 
 struct Label::Piece {
@@ -119,6 +127,7 @@ void Label::Fit() {
     if (!_block || std::exchange(_fitting, true)) {
         return;
     }
+    const QSizeF implicitBefore(implicitWidth(), implicitHeight());
     setImplicitWidth(std::ceil(_block->Arrange(TextBlock::Unbounded).width()));
     const auto shrinkToFit = [this] {
         const qreal least = _minSize > 0 ? std::min(1.0, static_cast<qreal>(_minSize) / _size) : DefaultLeastShrink;
@@ -132,6 +141,9 @@ void Label::Fit() {
     shrinkToFit();
     _fitting = false;
     Redraw();
+    if (QSizeF(implicitWidth(), implicitHeight()) != implicitBefore) {
+        PlaceNow(parentItem());
+    }
 }
 
 /// Shrinking scales the shaped text, which is much cheaper than shaping it again at each smaller size.
