@@ -21,6 +21,8 @@ constexpr auto LongestWait = 120s;
 constexpr auto Glance = 250ms;
 /// The prayer's light fades in over this, before it is measured.
 constexpr auto PrayerStarts = 1s;
+/// Less than this of a prayer would be measured by its first frames alone.
+constexpr auto MeasuredPrayer = 2s;
 constexpr const char* WaysOn[] = {"close", "accept_button", "allowButton", "nextButton", "getButton", "finishButton"};
 
 void Mouse(QWindow& window, QPointF point, QEvent::Type type) {
@@ -35,7 +37,7 @@ std::chrono::milliseconds Since(const QElapsedTimer& timer) {
 }
 
 /// Looks at the real window now and then, as a player would who closes what is in the way, then leaves the main
-/// screen alone for `span` and then holds to pray for as long.
+/// screen alone for `span` and then holds to pray for as long, or until the energy runs out and the prayer ends.
 class Visit : public QObject {
 public:
     Visit(QQuickWindow& window, std::chrono::milliseconds span) : _window(window), _span(span) {
@@ -64,12 +66,30 @@ private:
             // Else the prayer would count as over at the next glance, having lasted the idle phase's time.
             _sincePhase.invalidate();
             QTimer::singleShot(PrayerStarts, this, [this] { Begin(Phase::Praying); });
-        } else if (_phase == Phase::Praying && _sincePhase.isValid() && Since(_sincePhase) >= _span) {
-            _praying = ProcessorMilliseconds() - _processor;
-            const bool isPraying = screen::Service<ICurrentWorldDataProvider>().InActiveState();
-            Mouse(_window, _point, QEvent::MouseButtonRelease);
-            isPraying ? QGuiApplication::exit() : Fail("The hero was not praying at the end.");
+        } else if (_phase == Phase::Praying && _sincePhase.isValid()) {
+            LookAtThePrayer();
         }
+    }
+
+    /// A prayer lasts as long as the energy, which may be less than `span`: what it cost is then scaled to `span`.
+    void LookAtThePrayer() {
+        const bool isPraying = screen::Service<ICurrentWorldDataProvider>().InActiveState();
+        const std::chrono::milliseconds prayed = Since(_sincePhase);
+        if (isPraying && prayed < _span) {
+            return;
+        }
+        Mouse(_window, _point, QEvent::MouseButtonRelease);
+        if (prayed < MeasuredPrayer) {
+            Fail(fmt::format("The prayer ended after {} ms.", prayed.count()));
+            return;
+        }
+        if (prayed < _span) {
+            fmt::print(stderr, "The prayer ended after {:.1f} s; what it cost is taken over that time.\n",
+                       static_cast<double>(prayed.count()) / 1000);
+        }
+        _praying = (ProcessorMilliseconds() - _processor) * static_cast<double>(_span.count()) /
+                   static_cast<double>(prayed.count());
+        QGuiApplication::exit();
     }
 
     void Begin(Phase phase) {
