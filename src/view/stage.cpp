@@ -38,8 +38,7 @@ void DeleteDestroyed() {
 }
 
 void Sharpen(QQuickItem& item) {
-    // The flag spares most items the cast.
-    if (auto* picture = item.flags().testFlag(QQuickItem::ItemHasContents) ? qobject_cast<Picture*>(&item) : nullptr) {
+    if (Picture* picture = Picture::Of(item)) {
         picture->KeepSharp();
     }
     for (const auto children = item.childItems(); QQuickItem * child : children) {

@@ -63,10 +63,11 @@ std::vector<Steady::Joint>& Steady::Joints() {
             const QByteArray name = weight.key().toUtf8();
             const QMetaObject& of = *_of->metaObject();
             const QMetaObject& to = *_to->metaObject();
-            _joints.push_back({.from = of.property(of.indexOfProperty(name)),
+            const QMetaProperty from = of.property(of.indexOfProperty(name));
+            _joints.push_back({.from = from,
                                .shown = to.property(to.indexOfProperty(name)),
                                .weight = weight.value().toReal(),
-                               .last = of.property(of.indexOfProperty(name)).read(_of).toReal()});
+                               .last = from.read(_of).toReal()});
         }
     }
     return _joints;

@@ -20,8 +20,7 @@ struct StalePictures {
         } else if (item.clip()) {
             view &= item.mapRectToScene(item.clipRect());
         }
-        // The flag spares most items the cast.
-        auto* picture = item.flags().testFlag(QQuickItem::ItemHasContents) ? qobject_cast<Picture*>(&item) : nullptr;
+        Picture* picture = Picture::Of(item);
         if (picture && picture->IsStale()) {
             const QRectF reach = item.mapRectToScene(item.boundingRect() + (QMarginsF() + Overhang));
             (view.intersects(reach) ? seen : unseen).push_back(picture);

@@ -22,6 +22,12 @@ public:
     explicit Picture(QQuickItem* parent = nullptr);
     ~Picture() override;
 
+    /// `item` as a picture, or nothing. Walks of the whole scene ask this of every item, and the flag spares most of
+    /// them the cast.
+    static Picture* Of(QQuickItem& item) {
+        return item.flags().testFlag(ItemHasContents) ? qobject_cast<Picture*>(&item) : nullptr;
+    }
+
     /// Called now and then by the stage: draws again if the scale has changed and then held still.
     void KeepSharp();
 
